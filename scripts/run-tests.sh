@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests twice (plain, and with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test. Starts a virtual
+# display when there is none.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+
+build() { # folder, extra cmake arguments...
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$root/build/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$root/build/$dir" -j"$jobs"
+}
+
+run() { # folder
+  (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs")
+}
+
+build tests
+run tests
+
+# The system's GL driver and X libraries hold on to memory until exit; our own code may not.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+build sanitize -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
+run sanitize

@@ -1,0 +1,50 @@
+#include "ecs/Entity.h"
+
+#include "engine/FrameState.h"
+#include "graphics/CameraManager.h"
+
+#include <algorithm>
+
+void Entity::Load()
+{
+    for (std::size_t i = 0; i < components.size(); ++i)
+        AsComponent(components[i]).Load(*this);
+}
+
+void Entity::Init()
+{
+    for (std::size_t i = 0; i < components.size(); ++i)
+        AsComponent(components[i]).Init(*this);
+}
+
+void Entity::Update(float dt)
+{
+    if (pause)
+        return;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        AsComponent(components[i]).Update(*this, dt);
+}
+
+bool Entity::InView(Vec2f position, bool exempt, Vec2f cameraPosition, float cameraZoom, int width, int height)
+{
+    const float r = static_cast<float>(std::max(width, height)) * cameraZoom * 0.5f;
+    const float distanceSquared = (position - cameraPosition).LengthSquared();
+    return r * r >= distanceSquared || exempt;
+}
+
+void Entity::Draw()
+{
+    if (const Transform* transform = GetComponent<Transform>(); transform != nullptr && currentCamera != nullptr)
+        if (!InView(transform->position, alwaysRender, currentCamera->position, currentCamera->currentZoom,
+                    screenWidth, screenHeight))
+            return;
+    for (ComponentVariant& c : components)
+        AsComponent(c).Draw(*this);
+}
+
+void Entity::Exit()
+{
+    for (ComponentVariant& c : components)
+        AsComponent(c).Exit(*this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ecs/ComponentVariant.h"
+
+#include <string>
+#include <vector>
+
+// A game object: a named, ordered bag of components held by value. It has no behaviour of
+// its own and forwards the lifecycle hooks to its components in list order.
+class Entity
+{
+public:
+    std::vector<ComponentVariant> components;
+    bool pause = false; // still drawn, never updated
+    std::string name;
+    float zLevel = 0.0f;      // managed entities draw in ascending zLevel
+    float updateLevel = 0.0f; // and update in ascending updateLevel
+    bool alwaysRender = false; // exempt from view culling
+    bool isDestroyed = false;
+
+    // The first component of type T, or null.
+    template <typename T>
+    T* GetComponent()
+    {
+        for (ComponentVariant& c : components)
+            if (c.index() == ComponentIndex<T>)
+                return &std::get<ComponentIndex<T>>(c);
+        return nullptr;
+    }
+    template <typename T>
+    const T* GetComponent() const
+    {
+        return const_cast<Entity*>(this)->GetComponent<T>();
+    }
+
+    template <typename T>
+    T& AddComponent(const T& component)
+    {
+        components.emplace_back(std::in_place_index<ComponentIndex<T>>, component);
+        return std::get<ComponentIndex<T>>(components.back());
+    }
+
+    // Load and Init re-read the list size each step, so a component appended by a hook
+    // (a missing companion) gets its own hook in the same walk.
+    void Load();
+    void Init();
+    // Walks only the components present when it starts; hooks must not add or remove
+    // components of their own entity here.
+    void Update(float dt);
+    // Skipped when the entity's transform is out of the current camera's view.
+    void Draw();
+    void Exit();
+
+    // Whether an entity at this position, with this exemption, is drawn for a camera.
+    static bool InView(Vec2f position, bool alwaysRender, Vec2f cameraPosition, float cameraZoom, int width,
+                       int height);
+};

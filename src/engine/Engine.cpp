@@ -1,0 +1,85 @@
+#include "engine/Engine.h"
+
+#include "audio/AudioSystem.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/Trace.h"
+#include "engine/TraceSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/timer/TimerSystem.h"
+#include "game/content/EventSystem.h"
+#include "game/scenes/TutorialTextSystem.h"
+#include "graphics/CameraManager.h"
+#include "graphics/FramePasses.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/PostProcessor.h"
+#include "particles/ParticleManager.h"
+#include "physics/ShipCollisionSystem.h"
+#include "ui/CheatSystem.h"
+#include "ui/UiSystem.h"
+
+Engine::Engine()
+{
+    AddSystem(TraceSystem::Get());
+    Trace(" [Engine] Initialized");
+    AddSystem(GraphicsSystem::Get());
+    AddSystem(CameraManager::Get());
+    AddSystem(InputSystem::Get());
+    AddSystem(AudioSystem::Get());
+    AddSystem(ParticleManager::Get());
+    AddSystem(SceneSystem::Get());
+    AddSystem(EventSystem::Get());
+    AddSystem(TimerSystem::Get());
+    AddSystem(EntityManager::Get());
+    AddSystem(ShipCollisionSystem::Get());
+    AddSystem(CheatSystem::Get());
+    AddSystem(UiSystem::Get());
+    AddSystem(PostProcessor::Get());
+    AddSystem(TutorialTextSystem::Get());
+}
+
+Engine::~Engine()
+{
+    ExitAll();
+}
+
+void Engine::AddSystem(ISystem& system, std::type_index type, std::string_view name)
+{
+    system.Init();
+    // The trace log is set up like any system but is the engine's own plumbing, so it is
+    // neither announced nor driven each frame.
+    if (name == "TraceSystem")
+        return;
+    TraceFormat(" [System] Initialized - {}", name);
+    systems.emplace_back(type, &system);
+    names.push_back(name);
+}
+
+void Engine::Update(float dt)
+{
+    for (auto& [type, system] : systems)
+        system->Update(dt);
+}
+
+void Engine::Draw()
+{
+    BeginWorldPass();
+    for (auto& [type, system] : systems)
+        system->Draw();
+    CompositeWorldPass();
+    RenderUiPass();
+}
+
+void Engine::ExitAll()
+{
+    if (exited)
+        return;
+    exited = true;
+    Trace(" [Engine] Exiting");
+    for (std::size_t i = 0; i < systems.size(); ++i)
+    {
+        TraceFormat(" [System] Exiting - {}", names[i]);
+        systems[i].second->Exit();
+    }
+    Trace(" [Engine] Shutting Down");
+}

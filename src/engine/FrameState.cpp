@@ -1,0 +1,47 @@
+#include "engine/FrameState.h"
+
+#include <algorithm>
+#include <chrono>
+
+float deltaTime = 0.0f;
+float unpausedDeltaTime = 0.0f;
+bool pauseRequested = false;
+bool paused = false;
+bool gameActive = true;
+bool firstFrame = true;
+int screenWidth = 0;
+int screenHeight = 0;
+float mouseSensitivity = 1.0f;
+bool vSync = true;
+
+namespace
+{
+long long lastReading = 0;
+
+long long SteadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}
+
+void ResetFrameClock()
+{
+    lastReading = SteadyNanoseconds();
+}
+
+float FrameSecondsFromNanoseconds(long long elapsedNanoseconds)
+{
+    const float seconds = static_cast<float>(elapsedNanoseconds / 1000) / 1000000.0f;
+    return std::min(seconds, MaxFrameTime);
+}
+
+void UpdateFrameTime()
+{
+    paused = pauseRequested;
+    const long long now = SteadyNanoseconds();
+    unpausedDeltaTime = FrameSecondsFromNanoseconds(now - lastReading);
+    lastReading = now;
+    deltaTime = paused ? 0.0f : unpausedDeltaTime;
+}

@@ -1,0 +1,143 @@
+#include "engine/GameApp.h"
+
+#include "engine/FrameState.h"
+#include "engine/SavePath.h"
+#include "engine/ShutdownSignals.h"
+#include "engine/Trace.h"
+#include "engine/TraceSystem.h"
+#include "engine/platform/Platform.h"
+#include "graphics/Fonts.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/GraphicsUnavailable.h"
+#include "graphics/WindowState.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+// The longest the loop waits for window events; it also paces an idle window.
+constexpr double EventWaitSeconds = 0.007;
+constexpr std::size_t MaxFolderLength = 260;
+}
+
+int GameApp::Startup()
+{
+    TraceSystem::Get().Init();
+
+    const auto appData = RoamingAppDataFolder();
+    if (!appData)
+    {
+        Trace("Appdata folder could not be found.");
+        Trace("Could not locate savedata folder");
+        return 1;
+    }
+    std::filesystem::create_directories(appData->substr(0, MaxFolderLength) + std::string(SaveFolderSuffix));
+
+    InstallShutdownSignals();
+    try
+    {
+        engine.emplace();
+    }
+    catch (const GraphicsUnavailable& error)
+    {
+        // Without a window and a GL 3.3 context there is nothing the game can do.
+        std::fprintf(stderr, "Quillane could not start: %s\n", error.what());
+        return 1;
+    }
+
+    glfwSetFramebufferSizeCallback(window, OnFramebufferResize);
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplGlfw_InitForOpenGL(window, true);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    uiStarted = true;
+    LoadGameFonts();
+
+    ResetFrameClock();
+    return 0;
+}
+
+bool GameApp::Running() const
+{
+    return window != nullptr && !glfwWindowShouldClose(window) && gameActive;
+}
+
+void GameApp::RunFrame()
+{
+    glfwWaitEventsTimeout(EventWaitSeconds);
+    if (ShutdownSignalled())
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    ScaleMouseMovement();
+
+    UpdateFrameTime();
+    engine->Update(deltaTime);
+    engine->Draw();
+
+    if (beforeSwap != nullptr)
+        beforeSwap(beforeSwapUser);
+    glfwSwapBuffers(window);
+    glfwSwapInterval(vSync ? 1 : 0);
+    firstFrame = false;
+}
+
+void GameApp::ScaleMouseMovement()
+{
+    if (firstFrame)
+        return;
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.MouseDelta.x == 0.0f && io.MouseDelta.y == 0.0f)
+        return;
+    io.MouseDelta.x *= mouseSensitivity;
+    io.MouseDelta.y *= mouseSensitivity;
+    io.MousePos.x += io.MouseDelta.x;
+    io.MousePos.y += io.MouseDelta.y;
+}
+
+void GameApp::Shutdown()
+{
+    if (!engine)
+        return;
+    engine->ExitAll();
+    if (uiStarted)
+    {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext();
+        uiStarted = false;
+    }
+    engine.reset();
+}
+
+int GameApp::Run()
+{
+    if (const int code = Startup(); code != 0)
+    {
+        Shutdown();
+        return code;
+    }
+    while (Running())
+        RunFrame();
+    Shutdown();
+    return 0;
+}
+
+void GameApp::SetBeforeSwapHook(FrameHook hook, void* user)
+{
+    beforeSwap = hook;
+    beforeSwapUser = user;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <optional>
+
+// The game's process lifetime: start-up, the main loop one pass at a time, and shut-down.
+// The entry point runs it whole; the test harness steps it frame by frame.
+class GameApp
+{
+public:
+    // Called between the frame's drawing and the buffer swap, while the finished frame is
+    // still in the back buffer (the test harness reads pixels there).
+    using FrameHook = void (*)(void* user);
+
+    // Runs start-up; returns 0 when the loop may begin, else the process exit code.
+    int Startup();
+    // Whether the loop goes on: the window was not asked to close and the game is active.
+    bool Running() const;
+    // One pass of the main loop.
+    void RunFrame();
+    // The shut-down sequence; safe to call more than once.
+    void Shutdown();
+
+    // Start-up, loop and shut-down; the process exit code.
+    int Run();
+
+    void SetBeforeSwapHook(FrameHook hook, void* user);
+
+private:
+    void ScaleMouseMovement();
+
+    std::optional<Engine> engine;
+    FrameHook beforeSwap = nullptr;
+    void* beforeSwapUser = nullptr;
+    bool uiStarted = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Where the game is in its flow between scenes. Plain variables on the main thread.
+enum class SceneKind : int
+{
+    MainMenu = 0,
+    Station = 1,
+    LevelSelect = 2,
+    Transport = 3,
+    Reward = 4,
+    Credits = 5,
+    Victory = 6,
+};
+
+extern SceneKind currentSceneKind;
+extern bool launched;
+extern bool eventsEnabled;
+extern bool optionPicked;
+extern bool tutorialRun;
+extern bool endlessMode;
+extern bool transitionActive;
+extern bool pauseMenuOpen;
+extern bool uiButtonsBlocked;

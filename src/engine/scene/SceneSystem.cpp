@@ -1,0 +1,7 @@
+#include "engine/scene/SceneSystem.h"
+
+SceneSystem& SceneSystem::Get()
+{
+    static SceneSystem instance;
+    return instance;
+}

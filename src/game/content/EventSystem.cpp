@@ -1,0 +1,7 @@
+#include "game/content/EventSystem.h"
+
+EventSystem& EventSystem::Get()
+{
+    static EventSystem instance;
+    return instance;
+}

@@ -1,0 +1,7 @@
+#include "game/scenes/TutorialTextSystem.h"
+
+TutorialTextSystem& TutorialTextSystem::Get()
+{
+    static TutorialTextSystem instance;
+    return instance;
+}

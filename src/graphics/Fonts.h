@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// Adds a TrueType font at one pixel size to the UI atlas under a key. A key already
+// cached keeps its first font; an unreadable file writes a failure line.
+void LoadFont(const std::string& path, float sizePixels, const std::string& key);
+
+// Loads every game font, once, before the first UI frame builds the atlas.
+void LoadGameFonts();
+
+// Makes the cached font current. Returns false, with a trace line, when nothing was
+// pushed (unknown key, or atlas not built): the caller must then not pop.
+bool PushFontByName(const std::string& key);
+
+// Pushes a font for one scope and pops it again only if the push happened.
+class FontScope
+{
+public:
+    explicit FontScope(const std::string& key);
+    ~FontScope();
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    bool pushed;
+};

@@ -1,0 +1,162 @@
+#include "graphics/GraphicsSystem.h"
+
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
+#include "engine/Trace.h"
+#include "graphics/GL.h"
+#include "graphics/GlExtensions.h"
+#include "graphics/GraphicsUnavailable.h"
+#include "graphics/Monitor.h"
+#include "graphics/RenderTarget.h"
+#include "graphics/Shader.h"
+#include "graphics/ShaderPrograms.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
+
+#include <GLFW/glfw3.h>
+
+#include <string>
+
+namespace
+{
+struct WindowedGeometry
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    int screenWidth = 0, screenHeight = 0;
+};
+WindowedGeometry windowed;
+
+std::string LastGlfwError()
+{
+    const char* description = nullptr;
+    glfwGetError(&description);
+    return description != nullptr ? description : "unknown GLFW error";
+}
+}
+
+GraphicsSystem& GraphicsSystem::Get()
+{
+    static GraphicsSystem instance;
+    return instance;
+}
+
+void GraphicsSystem::Init()
+{
+    ResetFrameClock();
+
+    if (glfwInit() == GLFW_FALSE)
+        throw GraphicsUnavailable("no display could be opened (" + LastGlfwError() + ")");
+    Trace("   [GLFW] Initialized");
+
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+
+    const Vec2i size = InitialWindowSize(PrimaryMonitorWidth(), PrimaryMonitorHeight());
+    screenWidth = initialWidth = size.x;
+    screenHeight = initialHeight = size.y;
+
+    window = glfwCreateWindow(size.x, size.y, "Quillane", nullptr, nullptr);
+    if (window == nullptr)
+    {
+        const std::string reason = LastGlfwError();
+        glfwTerminate();
+        throw GraphicsUnavailable("no window with OpenGL 3.3 could be created (" + reason + ")");
+    }
+    glfwSetWindowPos(window, 0, 30);
+    Trace(" [OpenGL] Window Created");
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    if (gladLoadGL(glfwGetProcAddress) == 0 || glGetString == nullptr)
+    {
+        glfwDestroyWindow(window);
+        window = nullptr;
+        glfwTerminate();
+        throw GraphicsUnavailable("the OpenGL functions could not be loaded");
+    }
+    Trace(" [OpenGL] Initialized");
+    // The window may not get the size it asked for; the framebuffer is what we draw to.
+    glfwGetFramebufferSize(window, &screenWidth, &screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    bindlessSupported = ContextHasExtension("GL_ARB_bindless_texture");
+    BuildShaderPrograms(bindlessSupported);
+    if (!bindlessSupported)
+        Trace(" [OpenGL] Bindless Textures Not Supported");
+    vSync = true;
+
+    GetTexture(ErrorTexturePath, 1, 1, true);
+}
+
+void GraphicsSystem::Update(float)
+{
+    if (firstFrame)
+        ToggleFullscreen();
+    PauseWhenMinimised();
+}
+
+void GraphicsSystem::PauseWhenMinimised()
+{
+    if (window == nullptr || pauseMenuOpen || glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_FALSE)
+        return;
+    pauseRequested = true;
+    pauseMenuOpen = true;
+}
+
+void GraphicsSystem::Draw()
+{
+    glfwGetFramebufferSize(window, &screenWidth, &screenHeight);
+}
+
+void GraphicsSystem::Exit()
+{
+    glfwDestroyWindow(window);
+    window = nullptr;
+    Trace(" [OpenGL] Window Destroyed");
+    glfwTerminate();
+    Trace("   [GLFW] Terminated");
+}
+
+void ToggleFullscreen()
+{
+    if (!isFullscreen)
+    {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+        if (mode == nullptr)
+            return;
+        windowed.screenWidth = screenWidth;
+        windowed.screenHeight = screenHeight;
+        glfwGetWindowPos(window, &windowed.x, &windowed.y);
+        glfwGetWindowSize(window, &windowed.width, &windowed.height);
+        glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    }
+    else
+    {
+        screenWidth = windowed.screenWidth;
+        screenHeight = windowed.screenHeight;
+        glfwSetWindowMonitor(window, nullptr, windowed.x, windowed.y, windowed.width, windowed.height,
+                             GLFW_DONT_CARE);
+    }
+    isFullscreen = !isFullscreen;
+    fullscreen = isFullscreen;
+}
+
+void OnFramebufferResize(GLFWwindow*, int width, int height)
+{
+    screenWidth = width;
+    screenHeight = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    worldTarget.Resize(width, height);
+    uiTarget.Resize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    windowScale = WindowScaleFor(width, height, initialWidth, initialHeight);
+    for (unsigned program : {shaders.instancedTexture, shaders.projectile, shaders.particle})
+        SetUniform(program, "windowDim", windowScale);
+}

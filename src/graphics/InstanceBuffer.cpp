@@ -1,0 +1,48 @@
+#include "graphics/InstanceBuffer.h"
+
+#include "graphics/GL.h"
+#include "graphics/Mesh.h"
+
+InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, DescribeAttributes describe)
+    : mesh(mesh), instanceSize(instanceSize)
+{
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &instanceBuffer);
+    glBindVertexArray(vertexArray);
+    BindVertexAttributes(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    describe();
+    glBindVertexArray(0);
+}
+
+InstanceBuffer::~InstanceBuffer()
+{
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void InstanceBuffer::Upload(const void* instances, std::size_t newCount)
+{
+    count = newCount;
+    if (count == 0)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    if (count > capacity)
+    {
+        std::size_t grown = capacity == 0 ? 64 : capacity;
+        while (grown < count)
+            grown *= 2;
+        capacity = grown;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * instanceSize), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * instanceSize), instances);
+}
+
+void InstanceBuffer::Draw() const
+{
+    if (count == 0)
+        return;
+    glBindVertexArray(vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertices.size()), static_cast<GLsizei>(count));
+    glBindVertexArray(0);
+}

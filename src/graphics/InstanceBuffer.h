@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+
+struct Mesh;
+
+// A vertex array that draws one mesh many times from a per-instance buffer. The buffer
+// grows by doubling and is never shrunk, so a warmed-up batch uploads with one
+// sub-buffer update and no allocation.
+class InstanceBuffer
+{
+public:
+    using DescribeAttributes = void (*)();
+
+    InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, DescribeAttributes describe);
+    ~InstanceBuffer();
+    InstanceBuffer(const InstanceBuffer&) = delete;
+    InstanceBuffer& operator=(const InstanceBuffer&) = delete;
+
+    void Upload(const void* instances, std::size_t count);
+    // Draws the uploaded instances with the program and texture bound by the caller.
+    void Draw() const;
+
+    std::size_t Capacity() const { return capacity; }
+    std::size_t Count() const { return count; }
+
+private:
+    const Mesh& mesh;
+    std::size_t instanceSize;
+    unsigned vertexArray = 0;
+    unsigned instanceBuffer = 0;
+    std::size_t capacity = 0;
+    std::size_t count = 0;
+};

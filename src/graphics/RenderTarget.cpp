@@ -1,0 +1,40 @@
+#include "graphics/RenderTarget.h"
+
+#include "graphics/GL.h"
+
+RenderTarget worldTarget;
+RenderTarget uiTarget;
+
+void RenderTarget::Create(int width, int height)
+{
+    glGenFramebuffers(1, &framebuffer);
+    Resize(width, height);
+}
+
+void RenderTarget::Resize(int width, int height)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+
+    if (colorTexture != 0)
+        glDeleteTextures(1, &colorTexture);
+    glGenTextures(1, &colorTexture);
+    glBindTexture(GL_TEXTURE_2D, colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+
+    if (depthBuffer != 0)
+        glDeleteRenderbuffers(1, &depthBuffer);
+    glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+}
+
+void RenderTarget::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The fixed set of programs every drawing subsystem uses, built once at start-up.
+// A program that failed to build is 0.
+struct ShaderPrograms
+{
+    unsigned color = 0;
+    unsigned texture = 0;
+    unsigned instancedTexture = 0;
+    unsigned postprocessor = 0;
+    unsigned postprocessorUI = 0;
+    unsigned clouds = 0;
+    unsigned poison = 0;
+    unsigned particle = 0;
+    unsigned projectile = 0;
+};
+
+extern ShaderPrograms shaders;
+
+// Builds all nine programs in their fixed order. The instanced particle and projectile
+// programs sample per-instance bindless textures only where the driver offers them.
+void BuildShaderPrograms(bool bindless);

@@ -1,0 +1,102 @@
+#include "graphics/TextureCache.h"
+
+#include "engine/Trace.h"
+#include "graphics/GL.h"
+#include "graphics/WindowState.h"
+
+#include <stb_image.h>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+namespace
+{
+std::unordered_map<std::string, std::unique_ptr<Texture>>& TextureCacheMap()
+{
+    static std::unordered_map<std::string, std::unique_ptr<Texture>> cache;
+    return cache;
+}
+
+// Shown when even the error image is unreadable: magenta and black, impossible to miss.
+constexpr std::array<unsigned char, 16> PlaceholderPixels = {
+    255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255,
+};
+
+struct DecodedImage
+{
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    ~DecodedImage() { stbi_image_free(pixels); }
+};
+
+bool Decode(const std::string& path, DecodedImage& image)
+{
+    int channels = 0;
+    image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    return image.pixels != nullptr;
+}
+
+void Upload(Texture& texture)
+{
+    DecodedImage image;
+    const bool decoded = Decode(texture.filename, image);
+    Trace("[Loading] Filepath > %s", texture.filename.c_str());
+    if (!decoded)
+    {
+        Trace("  [Error] Filepath - %s is not a valid texture", texture.filename.c_str());
+        Decode(ErrorTexturePath, image);
+    }
+    const unsigned char* pixels = image.pixels != nullptr ? image.pixels : PlaceholderPixels.data();
+    const int width = image.pixels != nullptr ? image.width : 2;
+    const int height = image.pixels != nullptr ? image.height : 2;
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint filter = texture.pixelArt ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+}
+
+std::string NormaliseTexturePath(std::string_view path)
+{
+    std::string normalised(path);
+    for (char& c : normalised)
+        if (c == '\\')
+            c = '/';
+    if (normalised.size() >= 7)
+        if (const auto assets = normalised.find("Assets/"); assets != std::string::npos)
+            normalised.erase(0, assets);
+    return normalised;
+}
+
+Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt)
+{
+    std::string key = NormaliseTexturePath(path);
+    auto& cache = TextureCacheMap();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second.get();
+
+    auto texture = std::make_unique<Texture>();
+    texture->filename = key;
+    texture->cols = cols;
+    texture->rows = rows;
+    texture->pixelArt = pixelArt;
+    glGenTextures(1, &texture->glTexture);
+    glBindTexture(GL_TEXTURE_2D, texture->glTexture);
+    Upload(*texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (bindlessSupported)
+    {
+        texture->bindlessHandle = glGetTextureHandleARB(texture->glTexture);
+        glMakeTextureHandleResidentARB(texture->bindlessHandle);
+    }
+    Texture* shared = texture.get();
+    cache.emplace(std::move(key), std::move(texture));
+    return shared;
+}

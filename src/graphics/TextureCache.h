@@ -1,0 +1,17 @@
+#pragma once
+
+#include "graphics/Texture.h"
+
+#include <string>
+#include <string_view>
+
+// The image every failed load falls back to.
+inline constexpr const char* ErrorTexturePath = "Assets/Debug/errorNoTexture.png";
+
+// Backslashes become slashes, and a path that reaches into the game's "Assets/" folder
+// becomes relative to the game folder, so every spelling of a file shares one texture.
+std::string NormaliseTexturePath(std::string_view path);
+
+// The texture for the path, loaded on first request. Never null: an image that cannot be
+// decoded shows the error image under its own key. The first request fixes the layout.
+Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt);

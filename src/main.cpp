@@ -1,0 +1,7 @@
+#include "engine/GameApp.h"
+
+int main()
+{
+    GameApp game;
+    return game.Run();
+}

@@ -1,0 +1,7 @@
+#include "particles/ParticleManager.h"
+
+ParticleManager& ParticleManager::Get()
+{
+    static ParticleManager instance;
+    return instance;
+}

@@ -1,0 +1,7 @@
+#include "physics/ShipCollisionSystem.h"
+
+ShipCollisionSystem& ShipCollisionSystem::Get()
+{
+    static ShipCollisionSystem instance;
+    return instance;
+}

@@ -1,0 +1,7 @@
+#include "ui/CheatSystem.h"
+
+CheatSystem& CheatSystem::Get()
+{
+    static CheatSystem instance;
+    return instance;
+}
