@@ -501,12 +501,14 @@ CURSOR_HOT = (150, 240, 255, 255)        # pressed state: brighter cyan
 CURSOR_GREEN = (80, 230, 110, 255)
 CURSOR_RED = (250, 62, 62, 255)
 CURSOR_ORANGE = (255, 112, 40, 255)
+CURSOR_PRESSED_GLOW = (90, 220, 255, 150)   # soft halo behind the pressed reticle
 
 # Small badges on the tool cursors sit in the top-right corner, clear of the aim point.
 CURSOR_BADGE = (51.0, 13.0)
 
 
 def cursor_mask():
+    """An empty supersampled coverage mask."""
     return Image.new("L", (CURSOR_SIZE * CURSOR_SS,) * 2, 0)
 
 
@@ -538,6 +540,7 @@ def cm_bar(x0, y0, x1, y1, width):
 
 
 def cm_disc(cx, cy, r):
+    """Filled circle."""
     m = cursor_mask()
     ImageDraw.Draw(m).ellipse(cursor_xy(cx - r, cy - r) + cursor_xy(cx + r, cy + r), fill=255)
     return m
@@ -559,14 +562,11 @@ def cm_ring(cx, cy, r_in, r_out, start=0.0, end=360.0):
 
 
 def cm_union(*masks):
+    """Everything covered by any of the masks."""
     out = masks[0]
     for m in masks[1:]:
         out = ImageChops.lighter(out, m)
     return out
-
-
-def cm_minus(a, b):
-    return ImageChops.subtract(a, b)
 
 
 def cm_dilate(mask, radius):
@@ -585,6 +585,7 @@ def cm_dilate(mask, radius):
 
 
 def cursor_paint(img, mask, colour):
+    """Lays colour over img wherever mask covers it (colour's alpha scales the mask)."""
     layer = Image.new("RGBA", img.size, colour[:3] + (0,))
     if colour[3] != 255:
         mask = mask.point(lambda v: v * colour[3] // 255)
@@ -595,59 +596,66 @@ def cursor_paint(img, mask, colour):
 def render_cursor(groups, glow=None):
     """Draws groups of (mask, colour) pieces bottom to top and returns the 64x64 image.
 
-    Each group gets one dark outline around all of its pieces, drawn just
-    before them, so a group drawn later sits cleanly on top of earlier ones.
-    glow, if given, is a colour for a soft halo behind everything."""
+    Each group gets one dark outline around all of its solid pieces, drawn
+    just before them, so a group drawn later sits cleanly on top of earlier
+    ones. See-through pieces (alpha below 255) are tints: they go under the
+    outline and do not grow it. glow, if given, is a colour for a soft halo
+    behind the first group."""
     big = CURSOR_SIZE * CURSOR_SS
     img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     if glow is not None:
-        every = cm_union(*[m for group in groups for m, _ in group])
-        halo = every.filter(ImageFilter.GaussianBlur(2.5 * CURSOR_SS))
+        halo = cm_union(*[m for m, _ in groups[0]]).filter(ImageFilter.GaussianBlur(2.5 * CURSOR_SS))
         img = cursor_paint(img, halo, glow)
     for group in groups:
-        shape = cm_union(*[m for m, _ in group])
+        for m, colour in group:
+            if colour[3] < 255:
+                img = cursor_paint(img, m, colour)
+        shape = cm_union(*[m for m, colour in group if colour[3] == 255])
         img = cursor_paint(img, cm_dilate(shape, CURSOR_OUTLINE * CURSOR_SS), CURSOR_DARK)
         for m, colour in group:
-            img = cursor_paint(img, m, colour)
+            if colour[3] == 255:
+                img = cursor_paint(img, m, colour)
     img = img.convert("RGBa").reduce(CURSOR_SS).convert("RGBA")
     return bleed_colour(img, CURSOR_DARK[:3])
 
 
 def reticle(pressed=False):
-    """The aiming reticle: a ring broken on the axes, four ticks through the gaps, a centre dot.
-    Pressed, it pulls in tighter, turns brighter and its centre fills."""
+    """The aiming reticle.
+
+    Normal: a ring broken on the axes, four ticks passing through the gaps and
+    a 2x2 dot on the aim point. Pressed: everything pulls in tighter and
+    brighter, the ring closes, the ticks sit outside it and the inside lights
+    up around a white core (see-through, so what is under the cursor still shows)."""
     c = CURSOR_CENTRE
+
+    def ticks(t0, t1):
+        return cm_union(cm_rect(c - 1, c - t1, c + 1, c - t0), cm_rect(c - 1, c + t0, c + 1, c + t1),
+                        cm_rect(c - t1, c - 1, c - t0, c + 1), cm_rect(c + t0, c - 1, c + t1, c + 1))
+
     if not pressed:
-        r_in, r_out, gap = 11.0, 13.0, 17.0
-        t0, t1 = 6.0, 19.0
-        ring_col, tick_col = CURSOR_CYAN, CURSOR_PALE
-    else:
-        r_in, r_out, gap = 8.0, 10.0, 21.0
-        t0, t1 = 5.0, 15.0
-        ring_col, tick_col = CURSOR_HOT, CURSOR_WHITE
-    ring = cm_union(*[cm_ring(c, c, r_in, r_out, a + gap, a + 90.0 - gap) for a in (0.0, 90.0, 180.0, 270.0)])
-    ticks = cm_union(cm_rect(c - 1, c - t1, c + 1, c - t0), cm_rect(c - 1, c + t0, c + 1, c + t1),
-                     cm_rect(c - t1, c - 1, c - t0, c + 1), cm_rect(c + t0, c - 1, c + t1, c + 1))
-    pieces = [(ring, ring_col), (ticks, tick_col)]
-    if not pressed:
-        pieces.append((cm_rect(c - 1, c - 1, c + 1, c + 1), CURSOR_WHITE))
-    else:
-        pieces.append((cm_disc(c, c, 3.0), CURSOR_WHITE))
-    return pieces
+        gap = 17.0
+        ring = cm_union(*[cm_ring(c, c, 11.0, 13.0, a + gap, a + 90.0 - gap) for a in (0.0, 90.0, 180.0, 270.0)])
+        return [(ring, CURSOR_CYAN), (ticks(6.0, 19.0), CURSOR_PALE), (cm_rect(c - 1, c - 1, c + 1, c + 1), CURSOR_WHITE)]
+    return [(cm_disc(c, c, 8.5), (90, 220, 255, 150)),              # lit glass inside the ring
+            (cm_ring(c, c, 8.0, 10.5), CURSOR_HOT), (ticks(10.0, 16.0), CURSOR_WHITE),
+            (cm_disc(c, c, 2.5), CURSOR_WHITE)]
 
 
 def glyph_plus(cx, cy, colour):
+    """Chunky plus sign: 'place it here'."""
     return [(cm_union(cm_rect(cx - 7, cy - 2, cx + 7, cy + 2), cm_rect(cx - 2, cy - 7, cx + 2, cy + 7)), colour)]
 
 
 def glyph_no(cx, cy, colour):
-    r = 8.0
-    k = (r - 1.0) / math.sqrt(2.0)
+    """Prohibition sign: a ring with a slash from top-left to bottom-right, on a light disc."""
+    r = 8.5
+    k = (r - 1.5) / math.sqrt(2.0)
     sign = cm_union(cm_ring(cx, cy, r - 2.5, r), cm_bar(cx - k, cy - k, cx + k, cy + k, 2.8))
-    return [(sign, colour)]
+    return [(cm_disc(cx, cy, r - 1.0), (255, 238, 238, 255)), (sign, colour)]
 
 
 def glyph_cross(cx, cy, colour):
+    """Diagonal cross: 'take it away'."""
     k = 6.0
     return [(cm_union(cm_bar(cx - k, cy - k, cx + k, cy + k, 3.6), cm_bar(cx - k, cy + k, cx + k, cy - k, 3.6)), colour)]
 
@@ -680,33 +688,42 @@ def glyph_pencil(tip_x, tip_y):
             (quad(6.5, 17.0, half, half), (255, 196, 60, 255)),       # body
             (quad(6.5, 17.0, -half, -half / 3.0), (220, 150, 30, 255)),  # shaded side
             (quad(17.0, 19.5, half, half), (190, 200, 210, 255)),     # metal band
-            (quad(19.5, 23.0, half, half), (250, 130, 150, 255))]     # eraser
+            (quad(19.5, 22.0, half, half), (250, 130, 150, 255))]     # eraser
 
 
 def glyph_dashed_rect(x0, y0, x1, y1, colour):
-    """Dashed outline of a selection box."""
-    dash, gap, w = 3.0, 2.0, 2.0
+    """Selection box: solid corners, evenly spaced dashes between them, a faint fill."""
+    w, arm, dash = 2.0, 4.0, 3.0
     parts = []
-    for (sx, sy, ex, ey) in ((x0, y0, x1, y0), (x1, y0, x1, y1), (x1, y1, x0, y1), (x0, y1, x0, y0)):
-        length = abs(ex - sx) + abs(ey - sy)
-        dx, dy = (ex - sx) / length, (ey - sy) / length
-        t = 0.0
-        while t < length:
-            t_end = min(length, t + dash)
-            px0, py0 = sx + dx * t, sy + dy * t
-            px1, py1 = sx + dx * t_end, sy + dy * t_end
-            parts.append(cm_rect(min(px0, px1) - (w / 2 if dy else 0), min(py0, py1) - (w / 2 if dx else 0),
-                                 max(px0, px1) + (w / 2 if dy else 0), max(py0, py1) + (w / 2 if dx else 0)))
-            t += dash + gap
-    return [(cm_union(*parts), colour)]
+    for (ex, ey) in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)):
+        sx = 1.0 if ex == x0 else -1.0
+        sy = 1.0 if ey == y0 else -1.0
+        parts.append(cm_rect(min(ex, ex + sx * arm), min(ey, ey + sy * w), max(ex, ex + sx * arm), max(ey, ey + sy * w)))
+        parts.append(cm_rect(min(ex, ex + sx * w), min(ey, ey + sy * arm), max(ex, ex + sx * w), max(ey, ey + sy * arm)))
+
+    def dashes(length):
+        """Start offsets of the dashes on a side of this length, gaps all equal."""
+        n = max(1, int((length - 2 * arm - 2.0) // (dash + 2.0)))
+        gap = (length - 2 * arm - n * dash) / (n + 1)
+        return [arm + gap + i * (dash + gap) for i in range(n)]
+
+    for t in dashes(x1 - x0):
+        parts.append(cm_rect(x0 + t, y0, x0 + t + dash, y0 + w))
+        parts.append(cm_rect(x0 + t, y1 - w, x0 + t + dash, y1))
+    for t in dashes(y1 - y0):
+        parts.append(cm_rect(x0, y0 + t, x0 + w, y0 + t + dash))
+        parts.append(cm_rect(x1 - w, y0 + t, x1, y0 + t + dash))
+    fill = cm_rect(x0 + w, y0 + w, x1 - w, y1 - w)
+    return [(fill, (70, 215, 255, 60)), (cm_union(*parts), colour)]
 
 
 def glyph_trash(cx, cy, colour):
+    """Waste bin with a lid and three slots. cx is the middle of a pixel column, so
+    the 17 wide lid, the 13 wide body and the 1 wide slots all land on whole pixels."""
     dark = tuple(int(v * 0.55) for v in colour[:3]) + (255,)
-    lid = cm_union(cm_rect(cx - 8, cy - 6, cx + 8, cy - 4), cm_rect(cx - 3, cy - 8, cx + 3, cy - 6))
-    body = cm_poly([(cx - 6.5, cy - 2.5), (cx + 6.5, cy - 2.5), (cx + 5, cy + 9), (cx - 5, cy + 9)])
-    slots = cm_union(cm_rect(cx - 3, cy - 0.5, cx - 2, cy + 7), cm_rect(cx - 0.5, cy - 0.5, cx + 0.5, cy + 7),
-                     cm_rect(cx + 2, cy - 0.5, cx + 3, cy + 7))
+    lid = cm_union(cm_rect(cx - 8.5, cy - 6, cx + 8.5, cy - 4), cm_rect(cx - 2.5, cy - 8, cx + 2.5, cy - 6))
+    body = cm_poly([(cx - 6.5, cy - 3), (cx + 6.5, cy - 3), (cx + 5.5, cy + 9), (cx - 5.5, cy + 9)])
+    slots = cm_union(*[cm_rect(cx + dx - 0.5, cy - 1, cx + dx + 0.5, cy + 7) for dx in (-3.0, 0.0, 3.0)])
     return [(lid, colour), (body, colour), (slots, dark)]
 
 
@@ -715,49 +732,49 @@ def make_cursor_default():
 
 
 def make_cursor_lmb_pressed():
-    save_png(render_cursor([reticle(True)], glow=(90, 220, 255, 150)), "Cursor", "CURSOR_LMB_PRESSED.png")
+    save_png(render_cursor([reticle(True)], CURSOR_PRESSED_GLOW), "Cursor", "CURSOR_LMB_PRESSED.png")
 
 
 def make_cursor_lmb_pressed_build():
-    img = render_cursor([reticle(True), glyph_plus(*CURSOR_BADGE, CURSOR_GREEN)])
+    img = render_cursor([reticle(True), glyph_plus(*CURSOR_BADGE, CURSOR_GREEN)], CURSOR_PRESSED_GLOW)
     save_png(img, "Cursor", "CURSOR_LMB_PRESSED_BUILD.png")
 
 
 def make_cursor_lmb_pressed_nobuild():
-    img = render_cursor([reticle(True), glyph_no(*CURSOR_BADGE, CURSOR_RED)])
+    img = render_cursor([reticle(True), glyph_no(*CURSOR_BADGE, CURSOR_RED)], CURSOR_PRESSED_GLOW)
     save_png(img, "Cursor", "CURSOR_LMB_PRESSED_NOBUILD.png")
 
 
 def make_cursor_lmb_pressed_erase():
-    img = render_cursor([reticle(True), glyph_cross(*CURSOR_BADGE, CURSOR_ORANGE)])
+    img = render_cursor([reticle(True), glyph_cross(*CURSOR_BADGE, CURSOR_ORANGE)], CURSOR_PRESSED_GLOW)
     save_png(img, "Cursor", "CURSOR_LMB_PRESSED_ERASE.png")
 
 
 def make_cursor_rmb_pressed_camera():
     c = CURSOR_CENTRE
     arrows = glyph_arrows(c, c, 24.0, 2.0, 8.0, 7.0, CURSOR_CYAN)
-    dot = [(cm_disc(c, c, 4.0), CURSOR_DARK), (cm_rect(c - 1, c - 1, c + 1, c + 1), CURSOR_WHITE)]
+    dot = [(cm_disc(c, c, 3.5), CURSOR_DARK), (cm_disc(c, c, 2.5), CURSOR_WHITE)]
     save_png(render_cursor([arrows + dot]), "Cursor", "CURSOR_RMB_PRESSED_CAMERA.png")
 
 
 def make_cursor_pencil():
-    img = render_cursor([reticle(), glyph_pencil(44.0, 20.0)])
+    img = render_cursor([reticle(), glyph_pencil(43.0, 21.0)])
     save_png(img, "Cursor", "CURSOR_PENCIL.png")
 
 
 def make_cursor_rectangle():
-    bx, by = CURSOR_BADGE
-    img = render_cursor([reticle(), glyph_dashed_rect(bx - 9, by - 7, bx + 9, by + 7, CURSOR_PALE)])
+    # 20x15 so the dashes land on whole pixels: 4 + 2 + 3 + 2 + 3 + 2 + 4 across.
+    img = render_cursor([reticle(), glyph_dashed_rect(41.0, 3.0, 61.0, 18.0, CURSOR_PALE)])
     save_png(img, "Cursor", "CURSOR_RECTANGLE.png")
 
 
 def make_cursor_move():
-    img = render_cursor([reticle(), glyph_arrows(*CURSOR_BADGE, 10.0, 1.0, 4.5, 4.0, CURSOR_PALE)])
+    img = render_cursor([reticle(), glyph_arrows(*CURSOR_BADGE, 10.0, 1.0, 4.5, 3.5, CURSOR_PALE)])
     save_png(img, "Cursor", "CURSOR_MOVE.png")
 
 
 def make_cursor_delete():
-    img = render_cursor([reticle(), glyph_trash(*CURSOR_BADGE, CURSOR_RED)])
+    img = render_cursor([reticle(), glyph_trash(CURSOR_BADGE[0] + 0.5, CURSOR_BADGE[1], CURSOR_RED)])
     save_png(img, "Cursor", "CURSOR_DELETE.png")
 
 

@@ -1,0 +1,64 @@
+#include "graphics/GraphicsSystem.h"
+
+#include "engine/FrameState.h"
+#include "graphics/ShaderPrograms.h"
+#include "graphics/WindowState.h"
+#include "support/GameHarness.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+// The test display is 1920 x 1080.
+TEST(GraphicsSystem, OpensHalfTheDesktopThenGoesFullScreenOnTheFirstFrame)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    EXPECT_EQ(initialWidth, 960);
+    EXPECT_EQ(initialHeight, 702);
+    EXPECT_FALSE(isFullscreen);
+    for (unsigned program : {shaders.color, shaders.texture, shaders.instancedTexture, shaders.postprocessor,
+                             shaders.postprocessorUI, shaders.clouds, shaders.poison, shaders.particle,
+                             shaders.projectile})
+        EXPECT_NE(program, 0u);
+
+    game.StepFrames(3);
+    EXPECT_TRUE(isFullscreen);
+    EXPECT_TRUE(fullscreen);
+    EXPECT_EQ(screenWidth, 1920);
+    EXPECT_EQ(screenHeight, 1080);
+    EXPECT_FLOAT_EQ(windowScale, 2.0f);
+
+    ToggleFullscreen();
+    game.StepFrames(3);
+    EXPECT_FALSE(isFullscreen);
+    EXPECT_EQ(screenWidth, 960);
+    EXPECT_EQ(screenHeight, 702);
+    EXPECT_FLOAT_EQ(windowScale, 1.0f);
+}
+
+TEST(GraphicsSystem, ReportsMissingBindlessTexturesOnlyWhenTheContextLacksThem)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    const bool reported = game.TraceLog().find(" [OpenGL] Bindless Textures Not Supported") != std::string::npos;
+    EXPECT_EQ(reported, !bindlessSupported);
+    EXPECT_TRUE(vSync);
+}
+
+TEST(GraphicsSystem, ABrokenShaderPrintsItsLogLeavesProgramZeroAndTheGameRunsOn)
+{
+    std::ofstream(TestEnv().gameFolder + "/Shaders/Texture.frag") << "#version 330 core\nthis is not glsl\n";
+    testing::internal::CaptureStdout();
+    GameHarness game;
+    const int code = game.Start();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(shaders.texture, 0u);
+    EXPECT_EQ(shaders.instancedTexture, 0u);
+    EXPECT_NE(shaders.color, 0u);
+    EXPECT_NE(out.find("error"), std::string::npos) << out;
+    game.StepFrames(3);
+    EXPECT_TRUE(game.App().Running());
+}

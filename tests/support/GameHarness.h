@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/GameApp.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The real game in this process, on the (virtual) display: start it, step frames, feed
+// keyboard and mouse input through the X server exactly as a player's devices would, read
+// the trace log and the pixels of the finished frame.
+class GameHarness
+{
+public:
+    struct Image
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba; // top row first
+        std::uint32_t Pixel(int x, int y) const; // 0xRRGGBBAA
+        bool WritePng(const std::string& path) const;
+    };
+
+    GameHarness();
+    ~GameHarness();
+
+    // Runs the game's start-up; returns its exit code (0 when the loop may run).
+    int Start();
+    void StepFrames(int count);
+    // Steps one frame and returns what it drew, read back before the buffer swap.
+    Image CaptureFrame();
+    void Stop();
+
+    GameApp& App() { return app; }
+
+    std::string TraceLog() const;
+    std::vector<std::string> TraceLines() const;
+
+    // Input through the X server (XTest), taken up by the next frame's event poll.
+    void KeyDown(int glfwKey);
+    void KeyUp(int glfwKey);
+    void MoveMouse(int x, int y); // window pixels
+    void MouseButton(int glfwButton, bool down);
+
+private:
+    static void Capture(void* self);
+
+    GameApp app;
+    bool started = false;
+    Image captured;
+};

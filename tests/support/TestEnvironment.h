@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Every test process runs in a fresh temporary world: a save folder of its own (through
+// XDG_DATA_HOME and HOME) and a private copy of the game folder as the working folder, so
+// no test writes into the repo or the user's real save folder.
+struct TestEnvironment
+{
+    std::string root;       // the temporary folder holding both
+    std::string saveFolder; // the game's save folder inside it
+    std::string gameFolder; // the copy of the game folder, also the working folder
+};
+
+// Sets the environment up once per process (called by the test main) and returns it.
+const TestEnvironment& SetUpTestEnvironment();
+const TestEnvironment& TestEnv();
+
+// The repo's own game folder and build outputs, for tests that start the real binary.
+std::string SourceGameFolder();
+std::string GameBinaryPath();
+
+std::string ReadWholeFile(const std::string& path);
