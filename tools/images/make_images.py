@@ -18,6 +18,10 @@ left to right, then down:
     frame 5: ( 60, 110, 240, 255)  blue
     frame 6: (150,  90, 230, 255)  violet
     frame 7: (235,  80, 190, 255)  pink
+
+The mouse cursors (Cursor/CURSOR_*.png, 64x64, drawn by the game at 50x50
+centred on the mouse) all keep their aim point on the image centre; tool
+badges sit in the top-right corner and never cover it.
 """
 
 import math
