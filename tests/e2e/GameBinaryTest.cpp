@@ -74,6 +74,10 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
     if (pid == 0)
     {
         setenv("XDG_DATA_HOME", saveRoot.c_str(), 1);
+        // Under the sanitizers: the game unloads the GL driver as it exits, which leaves the
+        // driver's own allocations unattributable. Leaks are checked by the in-process tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
         if (chdir(TestEnv().gameFolder.c_str()) != 0)
             _exit(127);
         execl(GameBinaryPath().c_str(), "quillane", static_cast<char*>(nullptr));

@@ -60,7 +60,7 @@ void SendKey(int key, bool down)
     Display* display = InputDisplay();
     const KeyCode code = XKeysymToKeycode(display, KeySymFor(key));
     XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
-    XFlush(display);
+    XSync(display, False);
 }
 }
 
@@ -161,7 +161,14 @@ void GameHarness::MoveMouse(int x, int y)
     int windowX = 0, windowY = 0;
     glfwGetWindowPos(window, &windowX, &windowY);
     XTestFakeMotionEvent(display, DefaultScreen(display), windowX + x, windowY + y, CurrentTime);
-    XFlush(display);
+    XSync(display, False);
+}
+
+void GameHarness::MoveMouseBy(int dx, int dy)
+{
+    Display* display = InputDisplay();
+    XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
+    XSync(display, False);
 }
 
 void GameHarness::MouseButton(int glfwButton, bool down)
@@ -170,5 +177,5 @@ void GameHarness::MouseButton(int glfwButton, bool down)
     // X numbers the buttons left 1, middle 2, right 3.
     const unsigned button = glfwButton == GLFW_MOUSE_BUTTON_RIGHT ? 3u : glfwButton == GLFW_MOUSE_BUTTON_MIDDLE ? 2u : 1u;
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
-    XFlush(display);
+    XSync(display, False);
 }

@@ -39,7 +39,8 @@ public:
     // Input through the X server (XTest), taken up by the next frame's event poll.
     void KeyDown(int glfwKey);
     void KeyUp(int glfwKey);
-    void MoveMouse(int x, int y); // window pixels
+    void MoveMouse(int x, int y);    // to window pixels
+    void MoveMouseBy(int dx, int dy); // relative, as a physical mouse moves
     void MouseButton(int glfwButton, bool down);
 
 private:
