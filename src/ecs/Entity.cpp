@@ -36,8 +36,8 @@ bool Entity::InView(Vec2f position, bool exempt, Vec2f cameraPosition, float cam
 void Entity::Draw()
 {
     if (const Transform* transform = GetComponent<Transform>(); transform != nullptr && currentCamera != nullptr)
-        if (!InView(transform->position, alwaysRender, currentCamera->position, currentCamera->currentZoom,
-                    screenWidth, screenHeight))
+        if (!InView(transform->position, alwaysRender, currentCamera->position, currentCamera->currentZoom, screenWidth,
+                    screenHeight))
             return;
     for (ComponentVariant& c : components)
         AsComponent(c).Draw(*this);

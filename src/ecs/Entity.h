@@ -13,8 +13,8 @@ public:
     std::vector<ComponentVariant> components;
     bool pause = false; // still drawn, never updated
     std::string name;
-    float zLevel = 0.0f;      // managed entities draw in ascending zLevel
-    float updateLevel = 0.0f; // and update in ascending updateLevel
+    float zLevel = 0.0f;       // managed entities draw in ascending zLevel
+    float updateLevel = 0.0f;  // and update in ascending updateLevel
     bool alwaysRender = false; // exempt from view culling
     bool isDestroyed = false;
 

@@ -21,10 +21,11 @@ Mat4 Mat4::Orthographic(float left, float right, float bottom, float top, float 
     return r;
 }
 
-Mat4 Mat4::LookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float upX,
-                  float upY, float upZ)
+Mat4 Mat4::LookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float upX, float upY,
+                  float upZ)
 {
-    auto normalise = [](float& x, float& y, float& z) {
+    auto normalise = [](float& x, float& y, float& z)
+    {
         const float len = std::sqrt(x * x + y * y + z * z);
         if (len > 0.0f)
         {

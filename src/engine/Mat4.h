@@ -11,8 +11,8 @@ struct Mat4
     static Mat4 Identity();
     static Mat4 Orthographic(float left, float right, float bottom, float top, float nearZ, float farZ);
     // Right-handed look-at, as the classic gluLookAt.
-    static Mat4 LookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ,
-                       float upX, float upY, float upZ);
+    static Mat4 LookAt(float eyeX, float eyeY, float eyeZ, float centreX, float centreY, float centreZ, float upX,
+                       float upY, float upZ);
 
     float& At(int column, int row) { return m[column * 4 + row]; }
     float At(int column, int row) const { return m[column * 4 + row]; }

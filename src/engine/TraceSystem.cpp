@@ -18,8 +18,7 @@ TraceSystem::TraceSystem()
 {
     if (!HomeFolderKnown())
     {
-        const std::string message =
-            std::string("Error retrieving ") + HomeVariableName() + " environment variable.";
+        const std::string message = std::string("Error retrieving ") + HomeVariableName() + " environment variable.";
         std::fprintf(stderr, "%s\n", message.c_str());
         throw std::runtime_error(message);
     }

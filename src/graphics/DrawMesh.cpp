@@ -26,8 +26,9 @@ FrameUv SheetFrameUv(int frameIndex, int rows, int cols)
 {
     const int column = frameIndex % cols;
     const int row = frameIndex / cols;
-    return {{1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows)},
-            {static_cast<float>(column) / static_cast<float>(cols), static_cast<float>(row) / static_cast<float>(rows)}};
+    return {
+        {1.0f / static_cast<float>(cols), 1.0f / static_cast<float>(rows)},
+        {static_cast<float>(column) / static_cast<float>(cols), static_cast<float>(row) / static_cast<float>(rows)}};
 }
 
 namespace
@@ -47,8 +48,8 @@ void Submit(unsigned program, Vec2f position, Vec2f size, float rotation, const 
 }
 }
 
-void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh,
-              const Texture* texture, int frameIndex, int rows, int cols)
+void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh, const Texture* texture,
+              int frameIndex, int rows, int cols)
 {
     if (mesh == nullptr || texture == nullptr)
         return;

@@ -21,8 +21,8 @@ struct FrameUv
 FrameUv SheetFrameUv(int frameIndex, int rows, int cols);
 
 // Draws one object with a single draw call. Does nothing without a mesh or a texture.
-void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh,
-              const Texture* texture, int frameIndex, int rows, int cols);
+void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh, const Texture* texture,
+              int frameIndex, int rows, int cols);
 
 // As DrawMesh, with the whole texture shifted by uvOffset and tinted.
 void DrawMeshTinted(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh,

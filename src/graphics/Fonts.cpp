@@ -75,7 +75,9 @@ bool PushFontByName(const std::string& key)
     return true;
 }
 
-FontScope::FontScope(const std::string& key) : pushed(PushFontByName(key)) {}
+FontScope::FontScope(const std::string& key) : pushed(PushFontByName(key))
+{
+}
 
 FontScope::~FontScope()
 {

@@ -140,8 +140,7 @@ void ToggleFullscreen()
     {
         screenWidth = windowed.screenWidth;
         screenHeight = windowed.screenHeight;
-        glfwSetWindowMonitor(window, nullptr, windowed.x, windowed.y, windowed.width, windowed.height,
-                             GLFW_DONT_CARE);
+        glfwSetWindowMonitor(window, nullptr, windowed.x, windowed.y, windowed.width, windowed.height, GLFW_DONT_CARE);
     }
     isFullscreen = !isFullscreen;
     fullscreen = isFullscreen;

@@ -33,8 +33,8 @@ std::vector<Vertex> QuadVertices(Vec2f h, Vec2f uv)
 {
     const Color white;
     return {
-        {{h.x, h.y}, {uv.x, 0.0f}, white},  {{h.x, -h.y}, {uv.x, uv.y}, white}, {{-h.x, -h.y}, {0.0f, uv.y}, white},
-        {{h.x, h.y}, {uv.x, 0.0f}, white},  {{-h.x, -h.y}, {0.0f, uv.y}, white}, {{-h.x, h.y}, {0.0f, 0.0f}, white},
+        {{h.x, h.y}, {uv.x, 0.0f}, white}, {{h.x, -h.y}, {uv.x, uv.y}, white},  {{-h.x, -h.y}, {0.0f, uv.y}, white},
+        {{h.x, h.y}, {uv.x, 0.0f}, white}, {{-h.x, -h.y}, {0.0f, uv.y}, white}, {{-h.x, h.y}, {0.0f, 0.0f}, white},
     };
 }
 
@@ -54,30 +54,33 @@ std::string VertexMeshKey(const std::vector<Vertex>& vertices)
         if (i > 0)
             key << '\n';
         key << "NQ:" << i + 1 << '{' << v.position.x << ',' << v.position.y << "}{" << v.textureCoord.x << ','
-            << v.textureCoord.y << "}{" << v.color.r << ',' << v.color.g << ',' << v.color.b << ',' << v.color.a
-            << '}';
+            << v.textureCoord.y << "}{" << v.color.r << ',' << v.color.g << ',' << v.color.b << ',' << v.color.a << '}';
     }
     return key.str();
 }
 
 Mesh* GetQuadMesh(Vec2f halfSize, Vec2f uvSize)
 {
-    return Cached(QuadMeshKey(halfSize, uvSize), [&] {
-        auto mesh = std::make_unique<Mesh>();
-        mesh->vertices = QuadVertices(halfSize, uvSize);
-        mesh->halfSize = halfSize;
-        mesh->uvSize = uvSize;
-        return mesh;
-    });
+    return Cached(QuadMeshKey(halfSize, uvSize),
+                  [&]
+                  {
+                      auto mesh = std::make_unique<Mesh>();
+                      mesh->vertices = QuadVertices(halfSize, uvSize);
+                      mesh->halfSize = halfSize;
+                      mesh->uvSize = uvSize;
+                      return mesh;
+                  });
 }
 
 Mesh* GetVertexMesh(const std::vector<Vertex>& vertices)
 {
-    return Cached(VertexMeshKey(vertices), [&] {
-        auto mesh = std::make_unique<Mesh>();
-        mesh->vertices = vertices;
-        return mesh;
-    });
+    return Cached(VertexMeshKey(vertices),
+                  [&]
+                  {
+                      auto mesh = std::make_unique<Mesh>();
+                      mesh->vertices = vertices;
+                      return mesh;
+                  });
 }
 
 Mesh* GetSpriteQuad()

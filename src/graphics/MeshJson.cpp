@@ -38,8 +38,8 @@ Mesh* MeshFromJson(const Json& j)
     {
         std::vector<Vertex> vertices;
         for (const Json& v : j.at("vertices").get<std::vector<Json>>())
-            vertices.push_back({v.at("position").get<Vec2f>(), v.at("textureCoord").get<Vec2f>(),
-                                v.at("color").get<Color>()});
+            vertices.push_back(
+                {v.at("position").get<Vec2f>(), v.at("textureCoord").get<Vec2f>(), v.at("color").get<Color>()});
         return GetVertexMesh(vertices);
     }
     if (j.contains("halfSize") && j.contains("uvSize"))

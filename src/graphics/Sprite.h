@@ -13,8 +13,8 @@ struct Texture;
 class Sprite : public ComponentBase<Sprite>
 {
 public:
-    Texture* texture = nullptr; // shared, owned by the texture cache
-    Mesh* mesh = GetSpriteQuad();  // shared, owned by the mesh cache
+    Texture* texture = nullptr;   // shared, owned by the texture cache
+    Mesh* mesh = GetSpriteQuad(); // shared, owned by the mesh cache
     Transform offsetTransform;
     std::int32_t frameIndex = 0;
 

@@ -8,9 +8,9 @@
 // One instance of the InstancedTexture program (ship tiles): 20 bytes.
 struct SpriteInstance
 {
-    Vec2f position;     // location 3
-    float scale = 1.0f; // location 5
-    float rotation = 0; // location 6, radians
+    Vec2f position;         // location 3
+    float scale = 1.0f;     // location 5
+    float rotation = 0;     // location 6, radians
     std::int32_t frame = 0; // location 7, integer attribute
 };
 static_assert(sizeof(SpriteInstance) == 20);

@@ -6,7 +6,7 @@ struct GLFWwindow;
 
 // The window and what the renderer knows about it. Other systems read these directly.
 extern GLFWwindow* window;
-extern int initialWidth;  // framebuffer size when the window was created; never changes
+extern int initialWidth; // framebuffer size when the window was created; never changes
 extern int initialHeight;
 extern float windowScale; // keeps the visible world the same when the window grows
 extern bool bindlessSupported;

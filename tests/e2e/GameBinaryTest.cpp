@@ -97,8 +97,7 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
 
     const std::string grab = "import -window root " + screenshot;
     ASSERT_EQ(std::system(grab.c_str()), 0);
-    const std::string count =
-        "test \"$(convert " + screenshot + " -format '%[fx:maxima.intensity>0.1]' info:)\" = 1";
+    const std::string count = "test \"$(convert " + screenshot + " -format '%[fx:maxima.intensity>0.1]' info:)\" = 1";
     EXPECT_EQ(std::system(count.c_str()), 0) << "the frame is blank";
     if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
         std::filesystem::copy_file(screenshot, std::string(folder) + "/binary-frame.png",

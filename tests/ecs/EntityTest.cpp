@@ -41,11 +41,9 @@ TEST(Entity, CullingKeepsEntitiesWithinHalfTheLargerScreenSideTimesZoom)
     };
     // 800 x 600 at zoom 2: r = 800.
     const Case cases[] = {
-        {{800, 0}, false, true},   // exactly r away
-        {{0, -800}, false, true},
-        {{800.5f, 0}, false, false},
-        {{800.5f, 0}, true, true}, // exempt
-        {{566, 566}, false, false}, // diagonal, just past r
+        {{800, 0}, false, true},                                                            // exactly r away
+        {{0, -800}, false, true},   {{800.5f, 0}, false, false}, {{800.5f, 0}, true, true}, // exempt
+        {{566, 566}, false, false},                                                         // diagonal, just past r
     };
     for (const Case& c : cases)
         EXPECT_EQ(Entity::InView(c.position, c.alwaysRender, {0, 0}, 2.0f, 800, 600), c.drawn)

@@ -13,8 +13,8 @@
 namespace
 {
 const std::vector<std::string> SystemOrder = {
-    "GraphicsSystem", "CameraManager", "InputSystem", "AudioSystem", "ParticleManager",
-    "SceneSystem",    "EventSystem",   "TimerSystem", "EntityManager", "ShipCollisionSystem",
+    "GraphicsSystem", "CameraManager", "InputSystem",   "AudioSystem",        "ParticleManager",
+    "SceneSystem",    "EventSystem",   "TimerSystem",   "EntityManager",      "ShipCollisionSystem",
     "CheatSystem",    "UiSystem",      "PostProcessor", "TutorialTextSystem",
 };
 

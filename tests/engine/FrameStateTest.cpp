@@ -12,7 +12,8 @@ TEST(FrameState, FrameTimeIsWholeMicrosecondsClampedToATenth)
         long long nanoseconds;
         float seconds;
     };
-    for (const Case& c : {Case{16'666'999, 0.016666f}, Case{999, 0.0f}, Case{250'000'000, 0.1f}, Case{100'000'000, 0.1f}})
+    for (const Case& c :
+         {Case{16'666'999, 0.016666f}, Case{999, 0.0f}, Case{250'000'000, 0.1f}, Case{100'000'000, 0.1f}})
         EXPECT_FLOAT_EQ(FrameSecondsFromNanoseconds(c.nanoseconds), c.seconds) << c.nanoseconds;
 }
 

@@ -18,9 +18,9 @@ TEST(GraphicsSystem, OpensHalfTheDesktopThenGoesFullScreenOnTheFirstFrame)
     EXPECT_EQ(initialWidth, 960);
     EXPECT_EQ(initialHeight, 702);
     EXPECT_FALSE(isFullscreen);
-    for (unsigned program : {shaders.color, shaders.texture, shaders.instancedTexture, shaders.postprocessor,
-                             shaders.postprocessorUI, shaders.clouds, shaders.poison, shaders.particle,
-                             shaders.projectile})
+    for (unsigned program :
+         {shaders.color, shaders.texture, shaders.instancedTexture, shaders.postprocessor, shaders.postprocessorUI,
+          shaders.clouds, shaders.poison, shaders.particle, shaders.projectile})
         EXPECT_NE(program, 0u);
 
     game.StepFrames(3);

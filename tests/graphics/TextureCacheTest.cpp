@@ -15,10 +15,8 @@ TEST(TextureCache, NormalisedPathsReachIntoTheAssetsFolder)
         const char* key;
     };
     const Case cases[] = {
-        {"Assets\\Art\\ship.png", "Assets/Art/ship.png"},
-        {"C:/game/Assets/Art/ship.png", "Assets/Art/ship.png"},
-        {"Assets/Art/ship.png", "Assets/Art/ship.png"},
-        {"a\\b.png", "a/b.png"}, // too short to be searched
+        {"Assets\\Art\\ship.png", "Assets/Art/ship.png"},      {"C:/game/Assets/Art/ship.png", "Assets/Art/ship.png"},
+        {"Assets/Art/ship.png", "Assets/Art/ship.png"},        {"a\\b.png", "a/b.png"}, // too short to be searched
         {"/x/Assets/y/Assets/z.png", "Assets/y/Assets/z.png"},
     };
     for (const Case& c : cases)
@@ -48,7 +46,8 @@ TEST(TextureCache, AnUnreadableImageShowsTheErrorImageUnderItsOwnKey)
     EXPECT_EQ(missing->cols, 3);
     EXPECT_NE(missing->glTexture, 0u);
     const std::string log = game.TraceLog();
-    EXPECT_NE(log.find("[Loading] Filepath > Assets/NoSuch/file.png\n  [Error] Filepath - Assets/NoSuch/file.png is not a valid texture"),
+    EXPECT_NE(log.find("[Loading] Filepath > Assets/NoSuch/file.png\n  [Error] Filepath - Assets/NoSuch/file.png is "
+                       "not a valid texture"),
               std::string::npos);
     game.StepFrames(2);
 }

@@ -22,7 +22,8 @@ TEST(TextureJson, ReadsStringsAndObjectsAndIgnoresAnythingElse)
     EXPECT_TRUE(bare->pixelArt);
 
     Texture* sheet = TextureFromJson(
-        Json::parse(R"({"filename": "Assets\\Graphics\\Demo\\TileSheet.png", "cols": 4, "rows": 2, "pixelArt": false})"),
+        Json::parse(
+            R"({"filename": "Assets\\Graphics\\Demo\\TileSheet.png", "cols": 4, "rows": 2, "pixelArt": false})"),
         nullptr);
     EXPECT_EQ(TextureToJson(sheet).dump(),
               R"({"filename":"Assets/Graphics/Demo/TileSheet.png","cols":4,"rows":2,"pixelArt":false})");

@@ -66,7 +66,8 @@ void SendKey(int key, bool down)
 
 std::uint32_t GameHarness::Image::Pixel(int x, int y) const
 {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return (std::uint32_t(rgba[i]) << 24) | (std::uint32_t(rgba[i + 1]) << 16) | (std::uint32_t(rgba[i + 2]) << 8) |
            std::uint32_t(rgba[i + 3]);
 }
@@ -175,7 +176,9 @@ void GameHarness::MouseButton(int glfwButton, bool down)
 {
     Display* display = InputDisplay();
     // X numbers the buttons left 1, middle 2, right 3.
-    const unsigned button = glfwButton == GLFW_MOUSE_BUTTON_RIGHT ? 3u : glfwButton == GLFW_MOUSE_BUTTON_MIDDLE ? 2u : 1u;
+    const unsigned button = glfwButton == GLFW_MOUSE_BUTTON_RIGHT    ? 3u
+                            : glfwButton == GLFW_MOUSE_BUTTON_MIDDLE ? 2u
+                                                                     : 1u;
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     XSync(display, False);
 }

@@ -16,7 +16,7 @@ public:
     {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba; // top row first
+        std::vector<std::uint8_t> rgba;          // top row first
         std::uint32_t Pixel(int x, int y) const; // 0xRRGGBBAA
         bool WritePng(const std::string& path) const;
     };
@@ -39,7 +39,7 @@ public:
     // Input through the X server (XTest), taken up by the next frame's event poll.
     void KeyDown(int glfwKey);
     void KeyUp(int glfwKey);
-    void MoveMouse(int x, int y);    // to window pixels
+    void MoveMouse(int x, int y);     // to window pixels
     void MoveMouseBy(int dx, int dy); // relative, as a physical mouse moves
     void MouseButton(int glfwButton, bool down);
 

@@ -1,8 +1,8 @@
 #include "engine/platform/Platform.h"
 
 #include <cstdlib>
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 std::optional<std::string> RoamingAppDataFolder()
 {
