@@ -18,6 +18,10 @@ public:
     bool alwaysRender = false; // exempt from view culling
     bool isDestroyed = false;
 
+    Entity() = default;
+    // Reads an entity file; an empty name becomes the file's stem. Calls no hooks.
+    explicit Entity(const std::string& path);
+
     // The first component of type T, or null.
     template <typename T>
     T* GetComponent()

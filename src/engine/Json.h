@@ -34,3 +34,28 @@ inline void from_json(const Json& j, Color& c)
     c.b = j.at(2).get<float>();
     c.a = j.at(3).get<float>();
 }
+
+// Reads a key into a field when present; a missing key leaves the field's value alone.
+// A present key of the wrong type raises the JSON library's type error.
+template <typename T>
+void ReadIfPresent(const Json& j, const char* key, T& field)
+{
+    if (const auto it = j.find(key); it != j.end())
+        field = it->template get<T>();
+}
+
+// Angles are radians in memory and degrees in files.
+inline constexpr float DegreesPerRadian = 57.29578f;
+inline constexpr float RadiansPerDegree = 0.017453292f;
+
+inline float AngleToJson(float radians)
+{
+    return radians * DegreesPerRadian;
+}
+
+// Reads an angle key when present; null reads as 0.
+inline void ReadAngleIfPresent(const Json& j, const char* key, float& radians)
+{
+    if (const auto it = j.find(key); it != j.end())
+        radians = it->is_null() ? 0.0f : it->template get<float>() * RadiansPerDegree;
+}

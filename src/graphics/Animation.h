@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Component.h"
+#include "engine/Json.h"
 
 #include <cstdint>
 #include <string>
@@ -23,3 +24,8 @@ class Animation : public ComponentBase<Animation>
 public:
     std::vector<AnimationClip> animationList;
 };
+
+void to_json(Json& j, const AnimationClip& clip);
+void from_json(const Json& j, AnimationClip& clip);
+void to_json(Json& j, const Animation& animation);
+void from_json(const Json& j, Animation& animation);

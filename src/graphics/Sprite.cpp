@@ -2,8 +2,10 @@
 
 #include "ecs/Entity.h"
 #include "graphics/DrawMesh.h"
+#include "graphics/MeshJson.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureJson.h"
 
 #include <cmath>
 
@@ -30,4 +32,23 @@ void Sprite::Draw(Entity& owner)
     const int rows = texture != nullptr ? texture->rows : 1;
     const int cols = texture != nullptr ? texture->cols : 1;
     DrawMesh(program, placed.position, placed.size, placed.rotation, mesh, texture, frameIndex, rows, cols);
+}
+
+void to_json(Json& j, const Sprite& sprite)
+{
+    j = Json::object();
+    j["mesh"] = sprite.mesh != nullptr ? MeshToJson(*sprite.mesh) : Json::object();
+    j["texture"] = TextureToJson(sprite.texture);
+    j["frameIndex"] = sprite.frameIndex;
+    j["offsetTransform"] = sprite.offsetTransform;
+}
+
+void from_json(const Json& j, Sprite& sprite)
+{
+    if (const auto mesh = j.find("mesh"); mesh != j.end())
+        sprite.mesh = MeshFromJson(*mesh);
+    if (const auto texture = j.find("texture"); texture != j.end())
+        sprite.texture = TextureFromJson(*texture, sprite.texture);
+    ReadIfPresent(j, "frameIndex", sprite.frameIndex);
+    ReadIfPresent(j, "offsetTransform", sprite.offsetTransform);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Component.h"
+#include "engine/Json.h"
 #include "graphics/Mesh.h"
 #include "physics/Transform.h"
 
@@ -29,3 +30,7 @@ struct SpritePlacement
     float rotation = 0.0f;
 };
 SpritePlacement PlaceSprite(const Transform& entity, const Transform& offset);
+
+// {"mesh", "texture", "frameIndex", "offsetTransform"}; each key optional on read.
+void to_json(Json& j, const Sprite& sprite);
+void from_json(const Json& j, Sprite& sprite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Component.h"
+#include "engine/Json.h"
 
 // Draws one particle bucket from its place in the entity order.
 // It stands for an engine-wide pool, so it refuses to be cloned; an entity holding it
@@ -10,3 +11,10 @@ class ParticleController : public Component
 public:
     std::unique_ptr<Component> Clone() const override;
 };
+
+// Holds no data yet: written as an empty object, and what is read is ignored.
+inline void to_json(Json& j, const ParticleController&)
+{
+    j = Json::object();
+}
+inline void from_json(const Json&, ParticleController&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Component.h"
+#include "engine/Json.h"
 
 // Drives the projectile pool from its place in the entity order.
 // It stands for an engine-wide pool, so it refuses to be cloned; an entity holding it
@@ -10,3 +11,10 @@ class ProjectileController : public Component
 public:
     std::unique_ptr<Component> Clone() const override;
 };
+
+// Holds no data yet: written as an empty object, and what is read is ignored.
+inline void to_json(Json& j, const ProjectileController&)
+{
+    j = Json::object();
+}
+inline void from_json(const Json&, ProjectileController&) {}

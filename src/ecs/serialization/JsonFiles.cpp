@@ -1,0 +1,75 @@
+#include "ecs/serialization/JsonFiles.h"
+
+#include "ecs/Entity.h"
+#include "ecs/serialization/EntityJson.h"
+#include "engine/SavePath.h"
+#include "engine/Trace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+void CreateParentFolder(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::exists(parent))
+        fs::create_directories(parent);
+}
+}
+
+Json ReadJsonFile(const std::string& path)
+{
+    CreateParentFolder(path);
+    std::ifstream file(path, std::ios::binary);
+    return Json::parse(file, nullptr, true, true);
+}
+
+void WriteJsonFile(const std::string& path, const Json& json, bool announce)
+{
+    if (announce)
+        TraceFormat("Saving JSON to file {}", path);
+    CreateParentFolder(path);
+    const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        file.flush();
+        if (!file)
+            throw fs::filesystem_error("write", temporary, std::make_error_code(std::errc::io_error));
+    }
+    fs::rename(temporary, path);
+}
+
+void SaveEntity(const Entity& entity, const std::string& path)
+{
+    TraceFormat("Saving Entity {} to file {}", entity.name, path);
+    WriteJsonFile(path, Json(entity), false);
+}
+
+std::unique_ptr<Entity> LoadEntity(const std::string& path)
+{
+    TraceFormat("Loading Entity from file {}", path);
+    auto entity = std::make_unique<Entity>(path);
+    entity->Load();
+    return entity;
+}
+
+bool FileExists(const std::string& path)
+{
+    return fs::exists(path);
+}
+
+bool SaveFileExists(const std::string& relativePath)
+{
+    return FileExists(SavePath(relativePath));
+}
+
+bool RemoveSaveFile(const std::string& relativePath)
+{
+    return fs::remove(SavePath(relativePath));
+}
