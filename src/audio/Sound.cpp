@@ -16,12 +16,16 @@ void to_json(Json& j, const Sound& sound)
 
 void from_json(const Json& j, Sound& sound)
 {
+    // An empty path is how a sound without data is written; it stays without data.
     if (j.is_string())
     {
-        sound.data = LoadSound(j.get<std::string>(), "SfxGroup", true, false, 1.0f);
+        if (!j.get_ref<const std::string&>().empty())
+            sound.data = LoadSound(j.get<std::string>(), "SfxGroup", true, false, 1.0f);
         return;
     }
-    sound.data = LoadSound(j.at("filepath").get<std::string>(), j.value("groupName", std::string("SfxGroup")),
-                           j.value("stream", true), j.value("looping", false), j.value("maxVolume", 1.0f));
+    const std::string filepath = j.at("filepath").get<std::string>();
+    if (!filepath.empty())
+        sound.data = LoadSound(filepath, j.value("groupName", std::string("SfxGroup")), j.value("stream", true),
+                               j.value("looping", false), j.value("maxVolume", 1.0f));
     ReadIfPresent(j, "priority", sound.priority);
 }

@@ -1,12 +1,96 @@
 #include "graphics/CameraManager.h"
 
+#include "ecs/serialization/JsonFiles.h"
 #include "engine/FrameState.h"
+#include "engine/Trace.h"
 #include "graphics/GL.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/WindowState.h"
 
+#include <algorithm>
+#include <array>
+
 Camera* currentCamera = nullptr;
+
+namespace
+{
+// The file lists the cameras in a different order from the list.
+constexpr std::array<const char*, 6> FileOrder = {"DefaultCam", "FreeCam",     "StationCam",
+                                                  "RewardCam",  "MainMenuCam", "LevelSelectCam"};
+
+Camera BaseCamera(const char* name)
+{
+    Camera camera;
+    camera.name = name;
+    camera.currentZoom = 1.0f;
+    return camera;
+}
+
+// The settings shared by the three cameras the player steers.
+Camera PlayerCamera(const char* name, float zoomSpeed)
+{
+    Camera camera = BaseCamera(name);
+    camera.baseSpeed = 500.0f;
+    camera.zoomMax = 5.0f;
+    camera.zoomMin = 0.1f;
+    camera.scrollWheelModifier = 100.0f;
+    camera.zoomSpeed = zoomSpeed;
+    camera.playerCanZoom = true;
+    return camera;
+}
+}
+
+std::vector<Camera> BuiltInCameras()
+{
+    Camera defaultCam = PlayerCamera("DefaultCam", 5.0f);
+    defaultCam.lockedOnPlayerShip = true;
+
+    Camera stationCam = PlayerCamera("StationCam", 5.0f);
+    stationCam.playerCanDrag = true;
+    stationCam.boundNearShip = true;
+
+    Camera freeCam = PlayerCamera("FreeCam", 10.0f);
+    freeCam.playerCanMove = true;
+    freeCam.playerCanDrag = true;
+    freeCam.boundNearShip = true;
+
+    Camera rewardCam = BaseCamera("RewardCam");
+    rewardCam.zoomMax = 5.0f;
+
+    Camera mainMenuCam = BaseCamera("MainMenuCam");
+    mainMenuCam.currentZoom = 5.0f;
+    mainMenuCam.zoomMax = 5.0f;
+
+    Camera levelSelectCam = BaseCamera("LevelSelectCam");
+    levelSelectCam.currentZoom = 3.0f;
+    levelSelectCam.zoomMax = 5.0f;
+
+    return {defaultCam, stationCam, freeCam, rewardCam, mainMenuCam, levelSelectCam};
+}
+
+Camera ReadCamera(const Json& j, const std::string& key)
+{
+    Camera camera;
+    from_json(j, camera);
+    camera.name = key;
+    return camera;
+}
+
+ConfigTable CamerasConfig(std::vector<Camera>& cameras)
+{
+    ConfigTable table{CamerasConfigPath, {}};
+    for (const char* key : FileOrder)
+    {
+        const auto it = std::find_if(cameras.begin(), cameras.end(), [key](const Camera& c) { return c.name == key; });
+        if (it == cameras.end())
+            continue;
+        Camera& camera = *it;
+        table.entries.push_back(
+            {key, [&camera, key](const Json& j) { camera = ReadCamera(j, key); }, [&camera] { return Json(camera); }});
+    }
+    return table;
+}
 
 CameraManager& CameraManager::Get()
 {
@@ -16,11 +100,50 @@ CameraManager& CameraManager::Get()
 
 void CameraManager::Init()
 {
-    cameras.clear();
-    Camera defaultCam;
-    defaultCam.name = "DefaultCam";
-    cameras.push_back(defaultCam);
-    currentCamera = &cameras.front();
+    currentCamera = nullptr;
+    cameras = BuiltInCameras();
+    const ConfigTable table = CamerasConfig(cameras);
+    if (!FileExists(table.path))
+    {
+        TraceFormat("Initializing {}", table.path);
+        Json defaults = Json::object();
+        for (const ConfigEntry& entry : table.entries)
+            defaults[entry.key] = entry.write();
+        WriteJsonFile(table.path, defaults, false);
+    }
+    LoadConfig(table);
+    SetCamera("DefaultCam");
+}
+
+void CameraManager::SetCamera(const std::string& name)
+{
+    const auto it = std::find_if(cameras.begin(), cameras.end(), [&](const Camera& c) { return c.name == name; });
+    if (it == cameras.end())
+    {
+        TraceFormat("Camera Error: Camera {} has not been found.\n", name);
+        return;
+    }
+    // A file deleted or trimmed while the game runs would otherwise lose the camera for
+    // good; it falls back to the settings loaded at start-up instead.
+    Json settings;
+    if (FileExists(CamerasConfigPath))
+    {
+        const Json file = ReadJsonFile(CamerasConfigPath);
+        if (const auto entry = file.find(name); file.is_object() && entry != file.end())
+            settings = *entry;
+    }
+    if (settings.is_null())
+    {
+        TraceFormat("[Error] Camera {} is missing from {}, keeping its loaded settings", name, CamerasConfigPath);
+        settings = *it;
+    }
+    *it = ReadCamera(settings, name);
+    currentCamera = &*it;
+}
+
+void SetCamera(const std::string& name)
+{
+    CameraManager::Get().SetCamera(name);
 }
 
 void CameraManager::Update(float)

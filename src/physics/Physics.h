@@ -2,15 +2,16 @@
 
 #include "ecs/Component.h"
 #include "engine/Json.h"
+#include "engine/Vec2.h"
 
-// Constant-velocity drift.
+// Constant-velocity drift: no drag and no acceleration, so fire-and-forget objects keep
+// the velocity they were made with.
 class Physics : public ComponentBase<Physics>
 {
+public:
+    Vec2f velocity; // world units per second
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Physics&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Physics&) {}
+// {"velocity": [x, y]}; a missing key keeps its value.
+void to_json(Json& j, const Physics& physics);
+void from_json(const Json& j, Physics& physics);

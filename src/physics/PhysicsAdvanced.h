@@ -2,15 +2,20 @@
 
 #include "ecs/Component.h"
 #include "engine/Json.h"
+#include "engine/Vec2.h"
 
-// Velocity and spin driven by acceleration, with drag.
+// Velocity and spin driven by acceleration, with drag. Whoever drives the body writes the
+// accelerations every frame; collisions change the velocity directly.
 class PhysicsAdvanced : public ComponentBase<PhysicsAdvanced>
 {
+public:
+    Vec2f velocity;                      // world units per second
+    float rotationalVelocity = 0.0f;     // radians per second
+    Vec2f acceleration;                  // world units per second squared
+    float rotationalAcceleration = 0.0f; // radians per second squared
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const PhysicsAdvanced&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, PhysicsAdvanced&) {}
+// {"velocity": [x, y], "acceleration": [x, y], "rotationalVelocity": degrees/s,
+// "rotationalAcceleration": degrees/s²}; missing keys keep their value.
+void to_json(Json& j, const PhysicsAdvanced& physics);
+void from_json(const Json& j, PhysicsAdvanced& physics);

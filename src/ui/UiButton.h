@@ -1,16 +1,31 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "ui/ButtonState.h"
+#include "ui/ButtonStyle.h"
 #include "ui/Ui.h"
+
+#include <functional>
+#include <string>
 
 // A clickable button anchored on the screen.
 class UiButton : public ComponentBase<UiButton, Ui>
 {
+public:
+    std::string label = "TempWindow";
+    std::string imageFilepath = "NONE"; // kept with the button for the tools; not drawn
+    ButtonStyle style;
+    std::function<void()> onClick; // may be empty
+
+    bool hovered = false;
+    bool denied = false; // a click plays the deny sound instead of the accept sound
+    bool hidden = false;
+    ButtonState state = ButtonState::Idle;
+    ButtonState previousState = ButtonState::Idle;
+    bool pressed = false; // pressed on the button and not yet released
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const UiButton&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, UiButton&) {}
+// {"imguiName", "size", "pos", "anchor", "label", "imageFilepath", "style"}; the anchor is
+// read as a name or as [x, y].
+void to_json(Json& j, const UiButton& button);
+void from_json(const Json& j, UiButton& button);

@@ -1,16 +1,31 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "ui/ImageStyle.h"
 #include "ui/Ui.h"
 
-// An image anchored on the screen.
+#include <cstdint>
+#include <string>
+
+// An image anchored on the screen, with an opacity that can fade over time.
 class UiImage : public ComponentBase<UiImage, Ui>
 {
+public:
+    std::string imageFilepath; // loaded as a single-frame pixel-art texture when drawn
+    ImageStyle style;
+    bool hidden = false;
+    float alpha = 1.0f; // opacity, 0 to 1
+
+    float fadeFrom = 1.0f;
+    float fadeTo = 1.0f;
+    float fadeElapsed = 0.0f; // seconds
+    float fadeDuration = 1.0f;
+    bool fading = false;
+    bool fadeDone = false;
+    std::uint64_t fadeTimerId = 0; // a delayed fade's pending start timer; 0 for none
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const UiImage&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, UiImage&) {}
+// {"imguiName", "size", "pos", "anchor", "imageFilepath", "style"}; the anchor is read as a
+// name or as [x, y].
+void to_json(Json& j, const UiImage& image);
+void from_json(const Json& j, UiImage& image);

@@ -1,6 +1,18 @@
 #include "ecs/entity_manager/EntityManager.h"
 
+#include "engine/Trace.h"
+#include "game/ships/ProjectileManager.h"
+
 #include <algorithm>
+#include <filesystem>
+
+namespace
+{
+bool IsManager(const std::string& name)
+{
+    return name == "ProjectileManager" || name == "ParticleManager";
+}
+}
 
 EntityManager& EntityManager::Get()
 {
@@ -8,51 +20,208 @@ EntityManager& EntityManager::Get()
     return instance;
 }
 
-void EntityManager::InsertOrdered(std::vector<Entity*>& order, Entity* entity, float Entity::*level)
+void EntityManager::Init()
 {
-    const auto at = std::upper_bound(order.begin(), order.end(), entity,
-                                     [level](const Entity* a, const Entity* b) { return a->*level < b->*level; });
-    order.insert(at, entity);
+    LoadArchetypes();
+    auto projectileManager = std::make_unique<Entity>();
+    projectileManager->name = "ProjectileManager";
+    projectileManager->AddComponent(ProjectileController{});
+    projectileManager->Init();
+    AddEntity(std::move(projectileManager));
 }
 
-Entity& EntityManager::AddEntity(Entity entity)
+void EntityManager::LoadArchetypes()
 {
-    entities.push_back(std::make_unique<Entity>(std::move(entity)));
-    Entity* added = entities.back().get();
-    InsertOrdered(updateOrder, added, &Entity::updateLevel);
-    InsertOrdered(drawOrder, added, &Entity::zLevel);
-    added->Init();
-    return *added;
+    archetypes.clear();
+    if (std::filesystem::is_directory("Entities"))
+        for (const auto& file : std::filesystem::recursive_directory_iterator("Entities"))
+        {
+            if (file.path().extension() != ".json")
+                continue;
+            const std::string path = file.path().generic_string();
+            Trace("[Loading] Filepath > %s", path.c_str());
+            auto prototype = std::make_unique<Entity>(path);
+            const std::string stem = file.path().stem().string();
+            archetypeStrs.push_back(stem);
+            if (prototype->GetComponent<Projectile>() != nullptr)
+                projectileArchetypeStrs.push_back(stem);
+            else if (prototype->GetComponent<Asteroid>() != nullptr)
+                asteroidArchetypeStrs.push_back(stem);
+            archetypes[stem] = Archetype{std::move(prototype), path};
+        }
+    for (auto& [name, archetype] : archetypes)
+        archetype.prototype->Load();
+}
+
+const EntityManager::Archetype* EntityManager::FindArchetype(const std::string& name) const
+{
+    const auto it = archetypes.find(name);
+    return it != archetypes.end() ? &it->second : nullptr;
+}
+
+std::unique_ptr<Entity> EntityManager::CreateUnmanagedEntity(const std::string& archetype, const std::string& name)
+{
+    const Archetype* found = FindArchetype(archetype);
+    if (found == nullptr)
+    {
+        TraceFormat("Invalid archetype name of \"{}\" given in CreateUnmanagedEntity", archetype);
+        return nullptr;
+    }
+    auto entity = std::make_unique<Entity>(*found->prototype);
+    if (!name.empty())
+        entity->name = name;
+    entity->Init();
+    return entity;
+}
+
+Entity* EntityManager::MakeEntity(const std::string& archetype, const std::string& name)
+{
+    auto entity = CreateUnmanagedEntity(archetype, name);
+    if (entity == nullptr)
+    {
+        TraceFormat("Archetype of name {} not found in MakeEntity", archetype);
+        return nullptr;
+    }
+    if (entity->GetComponent<Projectile>() != nullptr)
+        return ProjectileManager::Get().AddProjectile(std::move(entity));
+    return AddEntity(std::move(entity));
+}
+
+Entity* EntityManager::AddEntity(std::unique_ptr<Entity> entity)
+{
+    auto record = std::make_unique<ManagedEntity>();
+    record->zLevel = entity->zLevel;
+    record->updateLevel = entity->updateLevel;
+    record->name = entity->name;
+    record->entity = std::move(entity);
+    drawOrder.Insert(record.get());
+    updateOrder.Insert(record.get());
+    nameOrder.Insert(record.get());
+    managed.push_back(std::move(record));
+    return managed.back()->entity.get();
+}
+
+void EntityManager::RepositionIfMoved(ManagedEntity* record)
+{
+    const Entity& entity = *record->entity;
+    if (entity.zLevel != record->zLevel)
+        drawOrder.Reposition(record, entity.zLevel);
+    if (entity.updateLevel != record->updateLevel)
+        updateOrder.Reposition(record, entity.updateLevel);
+    if (entity.name != record->name)
+        nameOrder.Reposition(record, entity.name);
 }
 
 void EntityManager::Update(float dt)
 {
-    walk.assign(updateOrder.begin(), updateOrder.end());
-    for (Entity* entity : walk)
-        if (!entity->isDestroyed)
-            entity->Update(dt);
+    snapshot.assign(updateOrder.Items().begin(), updateOrder.Items().end());
+    for (ManagedEntity* record : snapshot)
+    {
+        if (record->entity->isDestroyed)
+            continue;
+        try
+        {
+            record->entity->Update(dt);
+        }
+        catch (...)
+        {
+            Remove(record);
+            throw;
+        }
+        RepositionIfMoved(record);
+    }
     DeleteDestroyed();
+}
+
+void EntityManager::Remove(ManagedEntity* record)
+{
+    drawOrder.Remove(record);
+    updateOrder.Remove(record);
+    nameOrder.Remove(record);
+    std::erase_if(managed, [record](const std::unique_ptr<ManagedEntity>& m) { return m.get() == record; });
 }
 
 void EntityManager::DeleteDestroyed()
 {
-    const auto destroyed = [](const Entity* e) { return e->isDestroyed; };
-    if (std::none_of(updateOrder.begin(), updateOrder.end(), destroyed))
+    const auto& inDrawOrder = drawOrder.Items();
+    if (std::none_of(inDrawOrder.begin(), inDrawOrder.end(),
+                     [](const ManagedEntity* m) { return m->entity->isDestroyed; }))
         return;
-    std::erase_if(updateOrder, destroyed);
-    std::erase_if(drawOrder, destroyed);
-    std::erase_if(entities, [](const std::unique_ptr<Entity>& e) { return e->isDestroyed; });
+    drawOrder.RemoveDestroyed();
+    updateOrder.RemoveDestroyed();
+    nameOrder.RemoveDestroyed();
+    std::erase_if(managed, [](const std::unique_ptr<ManagedEntity>& m) { return m->entity->isDestroyed; });
 }
 
 void EntityManager::Draw()
 {
-    for (Entity* entity : drawOrder)
-        if (!entity->isDestroyed)
-            entity->Draw();
+    for (ManagedEntity* record : drawOrder.Items())
+        if (!record->entity->isDestroyed)
+            record->entity->Draw();
 }
 
 void EntityManager::Exit()
 {
-    for (Entity* entity : updateOrder)
-        entity->Exit();
+    for (ManagedEntity* record : drawOrder.Items())
+    {
+        record->entity->Exit();
+        record->entity->isDestroyed = true;
+    }
+    DeleteDestroyed();
+}
+
+Entity* EntityManager::FindEntity(const std::string& name) const
+{
+    const auto [first, last] = nameOrder.EqualRange(name);
+    return first != last ? (*first)->entity.get() : nullptr;
+}
+
+std::vector<Entity*> EntityManager::FindEntities(const std::string& name) const
+{
+    std::vector<Entity*> found;
+    const auto [first, last] = nameOrder.EqualRange(name);
+    for (auto it = first; it != last; ++it)
+        found.push_back((*it)->entity.get());
+    return found;
+}
+
+void EntityManager::ClearEntities()
+{
+    ClearEntitiesExcept({});
+}
+
+void EntityManager::ClearEntitiesExcept(const std::set<std::string>& keep)
+{
+    ProjectileManager::Get().DestroyAll();
+    for (const auto& record : managed)
+        if (!IsManager(record->entity->name) && !keep.contains(record->entity->name))
+            record->entity->isDestroyed = true;
+}
+
+Entity* EntityManager::GetPlayerShip() const
+{
+    if (Entity* named = FindEntity("PlayerShip"); named != nullptr && named->GetComponent<PlayerShipController>())
+        return named;
+    for (ManagedEntity* record : drawOrder.Items())
+        if (record->entity->GetComponent<PlayerShipController>() != nullptr)
+            return record->entity.get();
+    return nullptr;
+}
+
+int EntityManager::GetWeightedLevel() const
+{
+    if (GetPlayerShip() == nullptr)
+    {
+        Trace("PlayerShip not found in GetWeightedLevel");
+        return 1;
+    }
+    return 1;
+}
+
+std::vector<Entity*> EntityManager::EntitiesInDrawOrder() const
+{
+    std::vector<Entity*> entities;
+    for (ManagedEntity* record : drawOrder.Items())
+        entities.push_back(record->entity.get());
+    return entities;
 }

@@ -1,34 +1,76 @@
 #pragma once
 
 #include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityOrder.h"
+#include "ecs/entity_manager/ManagedEntity.h"
 #include "engine/ISystem.h"
 
 #include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
-// Owns the managed entities: updates them in ascending updateLevel, draws them in
-// ascending zLevel (ties keep the order of arrival) and deletes destroyed ones after the
-// update pass.
+// Owns the archetypes (prototype entities read from the "Entities" folder) and the managed
+// entities, which update in ascending updateLevel and draw in ascending zLevel (equal keys
+// in order of arrival), are found by name, and are deleted once destroyed.
 class EntityManager : public ISystem
 {
 public:
+    struct Archetype
+    {
+        std::unique_ptr<Entity> prototype;
+        std::string path;
+    };
+
     static EntityManager& Get();
 
+    void Init() override;
     void Update(float dt) override;
     void Draw() override;
     void Exit() override;
 
-    // Takes the entity into the managed set and initialises it.
-    Entity& AddEntity(Entity entity);
-    std::size_t Count() const { return entities.size(); }
+    void LoadArchetypes();
+
+    // A copy of the archetype, renamed unless name is empty, initialised; the caller owns
+    // it. Null with a message when there is no such archetype.
+    std::unique_ptr<Entity> CreateUnmanagedEntity(const std::string& archetype, const std::string& name);
+    // As above, handed to the projectile pool when it is a projectile, else managed here.
+    Entity* MakeEntity(const std::string& archetype, const std::string& name);
+    // Manages an entity made elsewhere; it is not initialised here.
+    Entity* AddEntity(std::unique_ptr<Entity> entity);
+
+    // The earliest added entity of that name, destroyed or not; null when there is none.
+    Entity* FindEntity(const std::string& name) const;
+    std::vector<Entity*> FindEntities(const std::string& name) const;
+
+    // Marks every projectile and every managed entity destroyed, except the projectile and
+    // particle managers and the names in keep.
+    void ClearEntities();
+    void ClearEntitiesExcept(const std::set<std::string>& keep);
+
+    Entity* GetPlayerShip() const;
+    int GetWeightedLevel() const;
+
+    const Archetype* FindArchetype(const std::string& name) const;
+    // Managed entities in draw order.
+    std::vector<Entity*> EntitiesInDrawOrder() const;
+    std::size_t Count() const { return managed.size(); }
+
+    std::vector<std::string> archetypeStrs;
+    std::vector<std::string> projectileArchetypeStrs;
+    std::vector<std::string> asteroidArchetypeStrs;
 
 private:
     EntityManager() = default;
-    void InsertOrdered(std::vector<Entity*>& order, Entity* entity, float Entity::*level);
+    void RepositionIfMoved(ManagedEntity* managed);
+    void Remove(ManagedEntity* managed);
     void DeleteDestroyed();
 
-    std::vector<std::unique_ptr<Entity>> entities;
-    std::vector<Entity*> updateOrder;
-    std::vector<Entity*> drawOrder;
-    std::vector<Entity*> walk; // the update pass walks a snapshot, so hooks may add entities
+    std::unordered_map<std::string, Archetype> archetypes;
+    std::vector<std::unique_ptr<ManagedEntity>> managed;
+    EntityOrder<float, &ManagedEntity::zLevel> drawOrder;
+    EntityOrder<float, &ManagedEntity::updateLevel> updateOrder;
+    EntityOrder<std::string, &ManagedEntity::name> nameOrder;
+    std::vector<ManagedEntity*> snapshot; // the update walk's copy, kept to avoid reallocating
 };

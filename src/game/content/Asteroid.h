@@ -3,14 +3,12 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// One asteroid of a field.
+// Marks a single asteroid, a ship made of asteroid tiles that goes away with its arrow once
+// its last tile is destroyed.
 class Asteroid : public ComponentBase<Asteroid>
 {
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Asteroid&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Asteroid&) {}
+// Holds no data: written as {}, and what is read is ignored.
+void to_json(Json& j, const Asteroid& asteroid);
+void from_json(const Json& j, Asteroid& asteroid);

@@ -3,14 +3,11 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// Places asteroids once.
+// Spawns one asteroid with an arrow pointing at it, then removes its own entity.
 class AsteroidSpawner : public ComponentBase<AsteroidSpawner>
 {
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const AsteroidSpawner&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, AsteroidSpawner&) {}
+// Holds no data: written as {}, and what is read is ignored.
+void to_json(Json& j, const AsteroidSpawner& spawner);
+void from_json(const Json& j, AsteroidSpawner& spawner);

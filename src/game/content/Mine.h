@@ -3,14 +3,23 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// One mine of a field.
+struct Texture;
+
+// A proximity mine: once the player ship comes within reach its fuse burns down and it
+// explodes, damaging the tiles around it.
 class Mine : public ComponentBase<Mine>
 {
+public:
+    float triggerRadius = 0.0f; // reach beyond the player ship's bounding radius
+    float timer = 0.0f;         // fuse in seconds, burning once triggered
+    float damage = 0.0f;        // health taken from each tile in the blast
+    float explosionRadius = 0.0f;
+
+    float initialTimer = 0.0f;
+    bool triggered = false;          // never clears
+    Texture* armedTexture = nullptr; // shared, owned by the texture cache
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Mine&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Mine&) {}
+// {"triggerRadius", "timer", "damage", "explosionRadius"}.
+void to_json(Json& j, const Mine& mine);
+void from_json(const Json& j, Mine& mine);

@@ -3,14 +3,22 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// Makes entities from an archetype on a timer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Makes entities from a list of archetypes on a timer.
 class Spawner : public ComponentBase<Spawner>
 {
+public:
+    float spawnTimer = 0.0f;             // accumulated seconds
+    std::int32_t spawnCount = -1;        // spawns left; a negative count never reaches 0, so it is unlimited
+    float spawnRate = 1.0f;              // seconds between spawns
+    bool spawnAtPosition = false;        // spawned entities take the spawner's transform
+    bool destroyAfterSpawn = true;       // the spawner's entity goes when the count reaches 0
+    std::vector<std::string> archetypes; // one is picked at random for each spawn
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Spawner&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Spawner&) {}
+// {"spawnCount", "spawnRate", "spawnAtPosition", "destroyAfterSpawn", "archetypes"}.
+void to_json(Json& j, const Spawner& spawner);
+void from_json(const Json& j, Spawner& spawner);

@@ -3,14 +3,17 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// Where and how a field places what it spawns.
+// Places its entity once, at a random distance from the player ship, roughly toward the
+// end point.
 class SpawningProperties : public ComponentBase<SpawningProperties>
 {
+public:
+    bool placed = false;                          // placement happens once per entity
+    float minimumDistanceFromPlayer = 3000.0f;    // world units
+    float maximumDistanceFromPlayer = 3000.0f;    // world units
+    float spawnSpread = 15.0f * RadiansPerDegree; // radians either side of the direction
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const SpawningProperties&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, SpawningProperties&) {}
+// {"minimumDistanceFromPlayer", "maximumDistanceFromPlayer", "spawnSpread" (degrees)}.
+void to_json(Json& j, const SpawningProperties& properties);
+void from_json(const Json& j, SpawningProperties& properties);

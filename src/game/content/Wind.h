@@ -2,15 +2,20 @@
 
 #include "ecs/Component.h"
 #include "engine/Json.h"
+#include "engine/Vec2.h"
 
-// A region that pushes ships.
+// Speed lines ahead of a boosting player ship: steers its entity's particle emitter to the
+// edge of the view in the direction of flight.
 class Wind : public ComponentBase<Wind>
 {
+public:
+    Vec2f aheadPoint;
+    Vec2f sidePointA;
+    Vec2f sidePointB;
+    float baseSpawnRate = 0.0f; // the emitter's own values, before scaling
+    float baseSizeBegin = 0.0f;
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Wind&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Wind&) {}
+// Nothing of it is kept in files: written as {}, and what is read is ignored.
+void to_json(Json& j, const Wind& wind);
+void from_json(const Json& j, Wind& wind);

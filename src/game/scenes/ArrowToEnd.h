@@ -2,15 +2,25 @@
 
 #include "ecs/Component.h"
 #include "engine/Json.h"
+#include "engine/Vec2.h"
 
-// Points the player toward the end of the run.
+#include <string>
+
+// An arrow at the edge of the view pointing at a target entity (by default the end point)
+// while the target is off screen.
 class ArrowToEnd : public ComponentBase<ArrowToEnd>
 {
+public:
+    float size = 100.0f;           // side of the arrow in UI pixels
+    float padding = 10.0f;         // gap between the arrow and the view's edge
+    float disappearPadding = 0.0f; // how far past the view's edge the target counts as in view
+    std::string targetName = "EndPoint";
+
+    bool active = true; // an inactive arrow is placed by its scene, not by itself
+    Vec2f edgePosition; // where the arrow belongs, kept up to date even while inactive
+    float edgeAngle = 0.0f;
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const ArrowToEnd&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, ArrowToEnd&) {}
+// {"size", "padding", "disappearPadding", "targetName"}.
+void to_json(Json& j, const ArrowToEnd& arrow);
+void from_json(const Json& j, ArrowToEnd& arrow);

@@ -1,16 +1,42 @@
 #pragma once
 
 #include "ecs/Component.h"
+#include "engine/Color.h"
 #include "engine/Json.h"
 
-// A station the player can pick on the level-select map.
+#include <cstdint>
+#include <string>
+
+struct Mesh;
+struct Texture;
+
+// A candidate station on the level-select map: hovered shows its details, clicked starts
+// the countdown to the flight there.
 class StationSelectable : public ComponentBase<StationSelectable>
 {
+public:
+    Texture* iconTexture = nullptr; // textures are shared, owned by the texture cache
+    Texture* selectedIconTexture = nullptr;
+    Texture* lightTexture = nullptr;
+    Texture* selectedLightTexture = nullptr;
+    Texture* rotatingTexture = nullptr;
+    float rotatingSpeed = 0.0f; // degrees per second
+
+    bool hovered = false;
+    bool selected = false;
+    std::int32_t index = -1; // which child of the current station this is
+    std::string name;
+    std::string description;
+    float cargoValue = 0.0f;
+    std::int32_t difficulty = 1;
+    float countdown = 3.0f; // seconds until the flight starts once selected
+    Mesh* mesh = nullptr;   // the unit quad, shared, owned by the mesh cache
+    Color lightTint{1.0f, 1.0f, 1.0f, 1.0f};
+    float spinAngle = 0.0f;
+    float lightTimer = 0.0f;
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const StationSelectable&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, StationSelectable&) {}
+// {"iconTexture", "selectedIconTexture", "lightTexture", "selectedLightTexture",
+// "rotatingTexture", "rotatingSpeed"}.
+void to_json(Json& j, const StationSelectable& station);
+void from_json(const Json& j, StationSelectable& station);

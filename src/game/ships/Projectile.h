@@ -3,14 +3,25 @@
 #include "ecs/Component.h"
 #include "engine/Json.h"
 
-// A shot in flight, owned by the projectile pool.
+#include <mutex>
+
+// A shot in flight, owned by the projectile pool. damage doubles as its remaining hit
+// points: hits subtract from it.
 class Projectile : public ComponentBase<Projectile>
 {
+public:
+    Entity* owner = nullptr; // the shooting entity; null for enemy and hazard shots
+    float speed = 100.0f;
+    float lifeTime = 2.0f; // seconds left
+    float damage = 1.0f;
+    std::mutex hitMutex; // held while a ship hit changes damage
+
+    Projectile() = default;
+    // A copy is a new shot: it takes the values, never the lock.
+    Projectile(const Projectile& other);
+    Projectile& operator=(const Projectile& other);
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Projectile&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Projectile&) {}
+// {"speed", "damage", "lifeTime"}.
+void to_json(Json& j, const Projectile& projectile);
+void from_json(const Json& j, Projectile& projectile);

@@ -1,16 +1,79 @@
 #pragma once
 
+#include "audio/Sound.h"
 #include "ecs/Component.h"
+#include "engine/Color.h"
 #include "engine/Json.h"
+#include "engine/Vec2.h"
+#include "game/economy/AugmentList.h"
+#include "game/ships/Building.h"
+#include "game/ships/DefaultSound.h"
+#include "game/ships/TileCoordinates.h"
+#include "graphics/Sprite.h"
+#include "particles/ParticleEmitter.h"
 
-// A ship: its grid of typed tiles with health, power and weight.
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+// A ship: a sparse grid of typed tiles in the ship's own frame, and what the grid makes
+// of it (mass, reach, power, boost). The tile at (0, 0) is the control room; without it
+// the ship is destroyed.
 class Ship : public ComponentBase<Ship>
 {
+public:
+    // The hull sheet every ship starts with; enemy kinds swap in their own.
+    static constexpr const char* DefaultSpriteSheetPath = "Assets/SpriteSheet/ShipSpriteSheet.png";
+    static constexpr std::int32_t SpriteSheetColumns = 17;
+    static constexpr std::int32_t SpriteSheetRows = 8;
+
+    // Recomputed from the tiles whenever the ship loads or updates.
+    float boundingRadius = 0.0f;
+    float totalWeight = 0.0f;
+    Vec2f centerOfMass; // world
+    Vec2f lastPosition;
+
+    float thrusterForce = 200.0f;
+    float rotationalThrusterForce = 200.0f; // degrees per second squared at full turn
+    bool collidedThisFrame = false;
+    bool collidedLastFrame = false;
+    float forwardRotation = 0.0f; // radians: which way the hull's "forward" points
+    AugmentList augments;
+    bool destroyed = false;
+    bool immortal = false;
+    float boostTimer = 0.0f; // seconds of boost left; below zero it counts the cooldown
+    std::unordered_map<Vec2i, Building, TileHash> buildings;
+    std::unordered_set<Vec2i, TileHash> edgeTiles;        // tiles missing a side neighbour
+    std::map<Vec2i, std::int32_t, TileLess> outlineTiles; // cell -> outline frame
+    Sprite spriteSheet; // the sheet's texture is loaded with the ship when none was given
+    ParticleEmitter engineBooster;
+    struct BoosterColours
+    {
+        Color begin;
+        Color end;
+    } savedBoosterColours; // the emitter's colours as loaded, restored after a boost
+
+    Sound thrusterSound = DefaultSound("Audio/SFX/Ship_Thruster.mp3", "SfxGroup", 0.5f, true);
+    Sound boosterSound = DefaultSound("Audio/SFX/Booster.mp3", "SfxGroup", 1.0f, true);
+    Sound boostDeniedSound = DefaultSound("Audio/Notifications/BoostDisabled.mp3", "NotificationsGroup", 1.0f);
+    Sound tileHitSound = DefaultSound("Audio/SFX/Ship_Tile_Hit.mp3", "SfxGroup", 0.5f);
+    Sound tileDestroyedSound = DefaultSound("Audio/SFX/TileHit2.mp3", "SfxGroup", 0.6f);
+    Sound generatorDestroyedSound = DefaultSound("Audio/SFX/GeneratorDestroy.mp3", "SfxGroup", 0.6f);
+    Sound explosionSound = DefaultSound("Audio/SFX/Explosion.mp3", "NotificationsGroup", 0.6f);
+    Sound enemyDestroyedSound = DefaultSound("Audio/SFX/EnemyShipDestroy.mp3", "NotificationsGroup", 1.0f);
+
+    // Seconds until the sound of that kind may play again.
+    float tileHitCooldown = 0.0f;
+    float tileBreakCooldown = 0.0f;
+    float generatorBreakCooldown = 0.0f;
+    bool enemyDeathSoundPlayed = false;
 };
 
-// Holds no data yet: written as an empty object, and what is read is ignored.
-inline void to_json(Json& j, const Ship&)
-{
-    j = Json::object();
-}
-inline void from_json(const Json&, Ship&) {}
+// {"forwardRotation" (degrees), "destroyed", "boostTimer", "engineBooster",
+// "thrusterSound", "buildings", "immortal", "thrusterForce", "rotationalThrusterForce",
+// "spriteSheet", "augments"}. "buildings" is an array of [[x, y], tile] pairs, written in
+// ascending x, then y, so a saved ship always reads the same; reading it replaces every
+// tile.
+void to_json(Json& j, const Ship& ship);
+void from_json(const Json& j, Ship& ship);

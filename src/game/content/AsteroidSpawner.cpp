@@ -1,0 +1,10 @@
+#include "game/content/AsteroidSpawner.h"
+
+void to_json(Json& j, const AsteroidSpawner&)
+{
+    j = Json::object();
+}
+
+void from_json(const Json&, AsteroidSpawner&)
+{
+}

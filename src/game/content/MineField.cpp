@@ -1,0 +1,17 @@
+#include "game/content/MineField.h"
+
+void to_json(Json& j, const MineField& field)
+{
+    j = Json::object();
+    j["projectileDensity"] = field.density;
+    j["speed"] = field.speed;
+    j["spawner"] = field.turret;
+}
+
+void from_json(const Json& j, MineField& field)
+{
+    ReadIfPresent(j, "projectileDensity", field.density);
+    ReadIfPresent(j, "speed", field.speed);
+    if (const auto spawner = j.find("spawner"); spawner != j.end())
+        from_json(*spawner, field.turret);
+}

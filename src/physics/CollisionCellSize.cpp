@@ -1,0 +1,3 @@
+#include "physics/CollisionCellSize.h"
+
+float collisionCellSize = 10.0f;

@@ -1,0 +1,131 @@
+#include "ecs/entity_manager/EntityManager.h"
+
+#include "engine/SavePath.h"
+#include "game/ships/ProjectileManager.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+void WriteArchetype(const std::string& relativePath, const std::string& text)
+{
+    const fs::path path = fs::path(TestEnv().gameFolder) / "Entities" / relativePath;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+Entity* AddNamed(const std::string& name, float zLevel = 0)
+{
+    auto entity = std::make_unique<Entity>();
+    entity->name = name;
+    entity->zLevel = zLevel;
+    return EntityManager::Get().AddEntity(std::move(entity));
+}
+
+std::vector<std::string> DrawOrderNames()
+{
+    std::vector<std::string> names;
+    for (Entity* e : EntityManager::Get().EntitiesInDrawOrder())
+        names.push_back(e->name);
+    return names;
+}
+
+std::size_t CountOf(const std::vector<std::string>& names, const std::string& name)
+{
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+}
+
+TEST(EntityManager, ArchetypesAreNamedByStemAndALaterFileReplacesAnEarlierOne)
+{
+    WriteArchetype("a/Rock.json", R"({"name": "First", "components": {"Asteroid": {}, "Transform": {}}})");
+    WriteArchetype("b/Rock.json", R"({"name": "Second", "components": {"Asteroid": {}}})");
+    WriteArchetype("Bolt.json", R"({"components": {"Projectile": {}, "Asteroid": {}}})");
+    WriteArchetype("notes.txt", "not an archetype");
+    EntityManager& manager = EntityManager::Get();
+    manager.LoadArchetypes();
+
+    EXPECT_EQ(CountOf(manager.archetypeStrs, "Rock"), 2u);
+    EXPECT_EQ(CountOf(manager.asteroidArchetypeStrs, "Rock"), 2u);
+    EXPECT_EQ(CountOf(manager.projectileArchetypeStrs, "Bolt"), 1u);
+    EXPECT_EQ(CountOf(manager.asteroidArchetypeStrs, "Bolt"), 0u);
+    ASSERT_NE(manager.FindArchetype("Rock"), nullptr);
+    const std::string kept = manager.FindArchetype("Rock")->prototype->name;
+    EXPECT_TRUE(kept == "First" || kept == "Second");
+    EXPECT_EQ(manager.FindArchetype("notes"), nullptr);
+}
+
+TEST(EntityManager, MakeEntityCopiesRenamesAndRoutesProjectilesToThePool)
+{
+    WriteArchetype("Crate.json", R"({"name": "Crate", "zLevel": 4, "components": {"Transform": {"pos": [1, 2]}}})");
+    WriteArchetype("Bolt.json", R"({"components": {"Projectile": {}}})");
+    EntityManager& manager = EntityManager::Get();
+    manager.LoadArchetypes();
+
+    Entity* crate = manager.MakeEntity("Crate", "");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->name, "Crate");
+    EXPECT_EQ(crate->zLevel, 4.0f);
+    EXPECT_EQ(manager.MakeEntity("Crate", "Renamed")->name, "Renamed");
+
+    Entity* bolt = manager.MakeEntity("Bolt", "Shot");
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(manager.FindEntity("Shot"), nullptr);
+    EXPECT_EQ(ProjectileManager::Get().Projectiles().back().get(), bolt);
+
+    EXPECT_EQ(manager.MakeEntity("Nope", ""), nullptr);
+    const std::string log = ReadWholeFile(SavePath("trace.log"));
+    EXPECT_NE(log.find("Invalid archetype name of \"Nope\" given in CreateUnmanagedEntity\n"
+                       "Archetype of name Nope not found in MakeEntity"),
+              std::string::npos);
+}
+
+TEST(EntityManager, DrawOrderFollowsZLevelAndAKeyChangedBeforeAnUpdateTakesEffectAtOnce)
+{
+    EntityManager& manager = EntityManager::Get();
+    AddNamed("ten", 10);
+    AddNamed("zeroA", 0);
+    AddNamed("zeroB", 0);
+    EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"zeroA", "zeroB", "ten"}));
+    manager.FindEntity("ten")->zLevel = -10;
+    manager.Update(0.016f);
+    EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"ten", "zeroA", "zeroB"}));
+}
+
+TEST(EntityManager, FindEntityReturnsTheFirstAddedAndSeesRenames)
+{
+    EntityManager& manager = EntityManager::Get();
+    Entity* first = AddNamed("Twin");
+    AddNamed("Twin");
+    EXPECT_EQ(manager.FindEntity("Twin"), first);
+    EXPECT_EQ(manager.FindEntities("Twin").size(), 2u);
+    first->name = "Solo";
+    manager.Update(0.0f);
+    EXPECT_EQ(manager.FindEntity("Solo"), first);
+    EXPECT_EQ(manager.FindEntities("Twin").size(), 1u);
+}
+
+TEST(EntityManager, ClearingSparesTheManagersAndTheKeptNames)
+{
+    EntityManager& manager = EntityManager::Get();
+    AddNamed("ProjectileManager");
+    AddNamed("ParticleManager");
+    AddNamed("PlayerShip");
+    AddNamed("Rock");
+    Entity* rock = manager.FindEntity("Rock");
+    manager.ClearEntitiesExcept({"PlayerShip"});
+    EXPECT_TRUE(rock->isDestroyed);
+    EXPECT_EQ(manager.FindEntity("Rock"), rock) << "found until the next update deletes it";
+    manager.Update(0.0f);
+    EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"ProjectileManager", "ParticleManager", "PlayerShip"}));
+    manager.ClearEntities();
+    manager.Update(0.0f);
+    EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"ProjectileManager", "ParticleManager"}));
+}
