@@ -1,5 +1,7 @@
 #include "graphics/Camera.h"
 
+#include <string>
+
 void to_json(Json& j, const Camera& camera)
 {
     j = Json::object();
@@ -25,6 +27,8 @@ void to_json(Json& j, const Camera& camera)
 
 void from_json(const Json& j, Camera& camera)
 {
+    if (!j.is_object())
+        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
     ReadIfPresent(j, "name", camera.name);
     ReadIfPresent(j, "position", camera.position);
     ReadIfPresent(j, "baseSpeed", camera.baseSpeed);

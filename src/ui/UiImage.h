@@ -18,8 +18,8 @@ public:
 
     float fadeFrom = 1.0f;
     float fadeTo = 1.0f;
-    float fadeElapsed = 0.0f; // seconds
-    float fadeDuration = 1.0f;
+    float elapsed = 0.0f; // seconds into the fade
+    float duration = 1.0f;
     bool fading = false;
     bool fadeDone = false;
     std::uint64_t fadeTimerId = 0; // a delayed fade's pending start timer; 0 for none

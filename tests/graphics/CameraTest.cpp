@@ -101,7 +101,7 @@ TEST(CameraJson, ReadsEveryFieldBackAndKeepsFieldsForMissingKeys)
 TEST(CameraJson, WrongTypesRaiseTheJsonTypeError)
 {
     for (const char* text : {R"({"currentZoom": "near"})", R"({"position": 3})", R"({"playerCanMove": 1})",
-                             R"({"name": 5})", R"({"rotationSpeed": "fast"})"})
+                             R"({"name": 5})", R"({"rotationSpeed": "fast"})", "5"})
     {
         Camera camera;
         EXPECT_THROW(from_json(Json::parse(text), camera), Json::type_error) << text;

@@ -1,5 +1,7 @@
 #include "game/content/EventGroup.h"
 
+#include <string>
+
 void to_json(Json& j, const EventGroup& group)
 {
     j = Json::object();
@@ -10,6 +12,8 @@ void to_json(Json& j, const EventGroup& group)
 
 void from_json(const Json& j, EventGroup& group)
 {
+    if (!j.is_object())
+        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
     ReadIfPresent(j, "eventData", group.eventData);
     ReadIfPresent(j, "level", group.level);
     ReadIfPresent(j, "difficulty", group.difficulty);

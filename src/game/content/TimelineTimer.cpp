@@ -43,6 +43,8 @@ void to_json(Json& j, const TimelineTimer& timer)
 
 void from_json(const Json& j, TimelineTimer& timer)
 {
+    if (!j.is_object())
+        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
     ReadIfPresent(j, "timerState", timer.timerState);
     ReadIfPresent(j, "duration", timer.duration);
     ReadIfPresent(j, "currentTime", timer.currentTime);

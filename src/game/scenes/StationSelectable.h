@@ -3,6 +3,7 @@
 #include "ecs/Component.h"
 #include "engine/Color.h"
 #include "engine/Json.h"
+#include "game/content/Difficulty.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ public:
     std::string name;
     std::string description;
     float cargoValue = 0.0f;
-    std::int32_t difficulty = 1;
+    Difficulty difficulty = Difficulty::Normal;
     float countdown = 3.0f; // seconds until the flight starts once selected
     Mesh* mesh = nullptr;   // the unit quad, shared, owned by the mesh cache
     Color lightTint{1.0f, 1.0f, 1.0f, 1.0f};

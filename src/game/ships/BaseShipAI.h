@@ -34,7 +34,8 @@ public:
     static constexpr std::int32_t NoChannel = 0;
     static constexpr std::int32_t SteeringChannel = 2;
 
-    bool active = false; // the behaviour's current state; one saved active starts without an activation
+    // Running now. A behaviour saved as active resumes without an activation call.
+    bool active = false;
 
     virtual std::unique_ptr<BaseShipAI> Clone() const = 0;
     virtual ~BaseShipAI() = default;

@@ -32,7 +32,7 @@ public:
     float boundingRadius = 0.0f;
     float totalWeight = 0.0f;
     Vec2f centerOfMass; // world
-    Vec2f lastPosition;
+    Vec2f lastPosition; // where the previous frame left the ship
 
     float thrusterForce = 200.0f;
     float rotationalThrusterForce = 200.0f; // degrees per second squared at full turn

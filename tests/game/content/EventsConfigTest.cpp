@@ -103,6 +103,9 @@ TEST(EventsJson, WrongTypesRaiseTheJsonTypeError)
 {
     for (const char* text : {
              R"({"alwaysSpawn": "yes"})",
+             R"({"timeBefore": 5})",
+             R"({"groups": [3]})",
+             R"({"groups": [{"eventData": [null]}]})",
              R"({"groups": {}})",
              R"({"timeBetween": {"duration": "long"}})",
              R"({"timeBefore": {"timerState": 0}})",

@@ -52,14 +52,16 @@ TEST_F(AugmentListTest, LookupReturnsThePickedLevelOrTheNeutralRecord)
     EXPECT_NE(out.find("[ERROR] AugmentList::operator[]: Type not found, returning 1"), std::string::npos) << out;
 
     list.levels[AugmentType::ThrusterMultiplier] = 2;
-    out = CapturedTrace([&] {
-        const AugmentLevel& missing = list[AugmentType::ThrusterMultiplier];
-        EXPECT_EQ(missing.value, 1.0f);
-        EXPECT_EQ(missing.name, "Default Name");
-        EXPECT_EQ(missing.description, "Default Description");
-        EXPECT_EQ(missing.largeIconPath, "Default Filepath");
-        EXPECT_EQ(missing.smallIconPath, "");
-    });
+    out = CapturedTrace(
+        [&]
+        {
+            const AugmentLevel& missing = list[AugmentType::ThrusterMultiplier];
+            EXPECT_EQ(missing.value, 1.0f);
+            EXPECT_EQ(missing.name, "Default Name");
+            EXPECT_EQ(missing.description, "Default Description");
+            EXPECT_EQ(missing.largeIconPath, "Default Filepath");
+            EXPECT_EQ(missing.smallIconPath, "");
+        });
     EXPECT_NE(out.find("[ERROR] Augment::operator[]: Index not found"), std::string::npos) << out;
 }
 
@@ -85,13 +87,13 @@ TEST_F(AugmentListTest, PlayerRecordReadsIntoTheGlobalFlagAndKeepsMissingKeys)
     from_json(Json::parse(R"({"levels": [["Tile Health Multiplier", 1], ["Mystery", 4]], "optionPicked": false})"),
               list);
 
-    EXPECT_EQ(list.levels, (std::map<AugmentType, std::int32_t>{{AugmentType::None, 4},
-                                                                {AugmentType::TileHealthMultiplier, 1}}));
+    EXPECT_EQ(list.levels,
+              (std::map<AugmentType, std::int32_t>{{AugmentType::None, 4}, {AugmentType::TileHealthMultiplier, 1}}));
     EXPECT_EQ(list.options, std::vector<AugmentType>{AugmentType::BoostFactor});
     EXPECT_FALSE(optionPicked);
 
-    for (const char* text : {R"({"levels": {"Boost Factor": 1}})", R"({"options": "Boost Factor"})",
-                             R"({"optionPicked": "no"})", "[]"})
+    for (const char* text :
+         {R"({"levels": {"Boost Factor": 1}})", R"({"options": "Boost Factor"})", R"({"optionPicked": "no"})", "[]"})
         EXPECT_THROW(from_json(Json::parse(text), list), Json::type_error) << text;
 }
 

@@ -11,7 +11,7 @@ TEST(CashoutStationJson, ReadsAndWritesItsTexturesSpeedsAndSizes)
     const Json noTexture = Json::parse(R"({"filename": "", "cols": 1, "rows": 1, "pixelArt": true})");
     const char* const textureKeys[] = {"baseTexture", "circleTexture", "easyCenterTexture", "normalCenterTexture",
                                        "hardCenterTexture"};
-    const char* const files[] = {"Starfield", "TileSheet", "StationBeacon", "Starfield", "TileSheet"};
+    const char* const files[] = {"Starfield", "StationBeacon", "StationBeacon", "Starfield", "StationBeacon"};
     Json defaults = Json::object();
     Json full = Json::object();
     for (int i = 0; i < 5; ++i)

@@ -32,10 +32,22 @@ protected:
 };
 
 const std::vector<std::string> KeyOrder = {
-    "Starting Money",        "Starting Thrust",       "Starting Rotational Thrust", "Money Per Cargo",
-    "Difficulty Spawn Rate Mod", "Money Level Factor", "Money Level Scale",         "Level Bonus Constant",
-    "Refund Factor",         "Destroy Payout Factor", "Drag Coefficient",          "End Point Distance",
-    "Player Ship Archetype", "Maximum Level",         "Augment Options",           "Augments",
+    "Starting Money",
+    "Starting Thrust",
+    "Starting Rotational Thrust",
+    "Money Per Cargo",
+    "Difficulty Spawn Rate Mod",
+    "Money Level Factor",
+    "Money Level Scale",
+    "Level Bonus Constant",
+    "Refund Factor",
+    "Destroy Payout Factor",
+    "Drag Coefficient",
+    "End Point Distance",
+    "Player Ship Archetype",
+    "Maximum Level",
+    "Augment Options",
+    "Augments",
 };
 
 std::vector<std::string> Keys(const Json& j)
@@ -93,7 +105,8 @@ TEST_F(GeneralBalancingConfigTest, PresentKeysWinAndMissingOnesAreAppendedInOrde
         "Unused Setting": "kept",
         "Money Per Cargo": [["Hard", 300], ["Extreme", 9]],
         "Augments": [["Power Output", {"levels": [[0, {"value": 1}], [1, {"value": 3}], [2, {"value": 5}]]}]]
-    })"), false);
+    })"),
+                  false);
 
     LoadConfig(GeneralBalancingConfig());
 

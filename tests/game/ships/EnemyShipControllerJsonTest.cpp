@@ -40,7 +40,9 @@ TEST(EnemyShipControllerJson, EveryBehaviourWritesItsKeysAndDefaults)
         Json json;
     } cases[] = {
         {ShipAIType::Charge, "Charge", 2, onlyActive},
-        {ShipAIType::Circling, "Circling", 2,
+        {ShipAIType::Circling,
+         "Circling",
+         2,
          {{"active", false},
           {"goRight", true},
           {"activationDistance", 2500.0f},
@@ -50,7 +52,9 @@ TEST(EnemyShipControllerJson, EveryBehaviourWritesItsKeysAndDefaults)
           {"rotationFactor", 0.8f},
           {"bounceRange", 0.785398f}}},
         {ShipAIType::Random, "Random", 2, onlyActive},
-        {ShipAIType::Roaming, "Roaming", 2,
+        {ShipAIType::Roaming,
+         "Roaming",
+         2,
          {{"active", false},
           {"targetPos", {0.0f, 2000.0f}},
           {"offsetTargetChange", {{"min", 0.0f}, {"max", 0.0f}}},
@@ -131,8 +135,7 @@ TEST(EnemyShipControllerJson, MalformedListsThrow)
 {
     EXPECT_THROW((void)Json::parse(R"({"enemyAI": {}})").get<EnemyShipController>(), Json::out_of_range);
     for (const char* text : {R"({"enemyAI": []})", R"({"enemyAI": {"shipAIs": {"Charge": 1}}})",
-                             R"({"enemyAI": {"shipAIs": {"Circling": {"goRight": "yes"}}}})",
-                             R"({"disabled": 0})"})
+                             R"({"enemyAI": {"shipAIs": {"Circling": {"goRight": "yes"}}}})", R"({"disabled": 0})"})
         EXPECT_THROW((void)Json::parse(text).get<EnemyShipController>(), Json::type_error) << text;
 
     // Without "enemyAI" the list is left as it was.

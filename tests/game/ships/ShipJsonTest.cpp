@@ -162,8 +162,9 @@ TEST_F(ShipJson, TilesAreWrittenInCoordinateOrder)
     for (const Vec2i cell : {Vec2i{1, 0}, Vec2i{-2, 5}, Vec2i{0, 0}, Vec2i{-2, -5}, Vec2i{0, -1}})
         ship.buildings[cell].type = BuildingType::ShieldingTile;
 
+    const Json written = ship;
     std::vector<Vec2i> order;
-    for (const Json& pair : Json(ship)["buildings"])
+    for (const Json& pair : written["buildings"])
         order.push_back(pair[0].get<Vec2i>());
     EXPECT_EQ(order, (std::vector<Vec2i>{{-2, -5}, {-2, 5}, {0, -1}, {0, 0}, {1, 0}}));
 }
@@ -207,8 +208,9 @@ TEST_F(ShipJson, TileTurretKeyRemovesKeepsOrReadsTheTurret)
     ASSERT_NE(tile.turret, nullptr);
     EXPECT_EQ(tile.turret->definition, turretDefinitions[0].get());
     EXPECT_EQ(tile.turret->rotation, 1.0f);
+    EXPECT_EQ(tile.health, 10.0f) << "no health key means full health, even over a damaged tile";
 
-    from_json(Json::parse(R"({"turret": null})"), tile);
+    from_json(Json::parse(R"({"turret": null, "health": 3})"), tile);
     EXPECT_EQ(tile.turret, nullptr);
     EXPECT_EQ(Json(tile).dump(), R"({"type":"AttachmentPort","health":3.0,"turret":null})");
 }

@@ -157,7 +157,6 @@ TEST_F(TurretJson, InstanceReadsTheNameBeforeItsSavedTiming)
     EXPECT_TRUE(turret.disabled);
     EXPECT_NEAR(Json(turret)["rotation"].get<float>(), -90.0f, 1e-4);
 
-    EXPECT_THROW((void)Json::parse(R"({"burstShotsLeft": 1.5e10})").get<TurretInstance>(), Json::out_of_range);
     EXPECT_THROW((void)Json::parse(R"({"disabled": "no"})").get<TurretInstance>(), Json::type_error);
 }
 

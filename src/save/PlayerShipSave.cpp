@@ -1,0 +1,125 @@
+#include "save/PlayerShipSave.h"
+
+#include "ecs/ComponentException.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "ecs/serialization/JsonFiles.h"
+#include "ecs/serialization/UnknownComponent.h"
+#include "engine/SavePath.h"
+#include "engine/Trace.h"
+#include "game/economy/GeneralBalancing.h"
+#include "game/ships/ProjectileManager.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace
+{
+std::string TodayUtc()
+{
+    return fmt::format("{:%F}", fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+}
+
+Entity* Manage(std::unique_ptr<Entity> ship)
+{
+    if (ship->GetComponent<Projectile>() != nullptr)
+        return ProjectileManager::Get().AddProjectile(std::move(ship));
+    return EntityManager::Get().AddEntity(std::move(ship));
+}
+
+// Keeps a copy of a damaged save; an existing backup of the same kind and day is kept.
+void BackUpSave(const std::string& savePath, int kind)
+{
+    const std::string backup = SavePath(SaveBackupPath(kind, TodayUtc()));
+    std::error_code ignored;
+    std::filesystem::copy_file(savePath, backup, std::filesystem::copy_options::skip_existing, ignored);
+}
+}
+
+std::string SaveBackupPath(int kind, const std::string& isoDate)
+{
+    const char* separator = kind == 1 ? " " : "";
+    return "Saves/ShipMainSaveBackup_" + std::to_string(kind) + separator + isoDate + ".json";
+}
+
+void SavePlayerShip()
+{
+    const Entity* ship = EntityManager::Get().GetPlayerShip();
+    if (ship == nullptr)
+        return;
+    SaveEntity(*ship, SavePath(PlayerShipSavePath));
+}
+
+Entity* LoadPlayerShip()
+{
+    const std::string path = SavePath(PlayerShipSavePath);
+    if (!FileExists(path))
+        return MakeNewPlayerShip();
+    try
+    {
+        TraceFormat("Loading Entity from file {}", path);
+        auto ship = std::make_unique<Entity>(path);
+        ship->Load();
+        ship->Init();
+        return Manage(std::move(ship));
+    }
+    catch (const ComponentException& error)
+    {
+        BackUpSave(path, 1);
+        TraceFormat("error in loading ship from save, making new ship. error with component: {}", error.what());
+    }
+    // A component name the game does not know is damage to a component too; left uncaught it
+    // would end the game at every start.
+    catch (const UnknownComponent& error)
+    {
+        BackUpSave(path, 1);
+        TraceFormat("error in loading ship from save, making new ship. error with component: {}", error.what());
+    }
+    catch (const Json::parse_error& error)
+    {
+        BackUpSave(path, 2);
+        TraceFormat("error in loading ship from save, making new ship. error with json: {}", error.what());
+    }
+    catch (const Json::type_error& error)
+    {
+        BackUpSave(path, 3);
+        TraceFormat("error in loading ship from save, making new ship. error with json type: {}", error.what());
+    }
+    // Valid JSON without the entity's "components" is as unreadable as broken JSON.
+    catch (const Json::out_of_range& error)
+    {
+        BackUpSave(path, 2);
+        TraceFormat("error in loading ship from save, making new ship. error with json: {}", error.what());
+    }
+    return MakeNewPlayerShip();
+}
+
+Entity* MakeNewPlayerShip()
+{
+    EntityManager& manager = EntityManager::Get();
+    for (Entity* old : manager.FindEntities("PlayerShip"))
+        old->isDestroyed = true;
+
+    auto ship = manager.CreateUnmanagedEntity(playerShipArchetype, "");
+    if (ship == nullptr)
+    {
+        TraceFormat("Archetype of name {} not found in MakeEntity", playerShipArchetype);
+        return nullptr;
+    }
+    if (auto* controller = ship->GetComponent<PlayerShipController>())
+    {
+        controller->money = startingMoney;
+        controller->controlsEnabled = false;
+    }
+    else
+        Trace("[ERROR] Player Ship Does not have PlayerShipController");
+    if (auto* tiles = ship->GetComponent<Ship>())
+    {
+        tiles->thrusterForce = startingThrust;
+        tiles->rotationalThrusterForce = startingRotationalThrust;
+    }
+    else
+        Trace("[ERROR] Player Ship Does not have Ship");
+    return Manage(std::move(ship));
+}

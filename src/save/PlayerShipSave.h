@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class Entity;
+
+// The one saved game: the player's ship, whose tiles, turrets, money, level and augments
+// are the whole progress of a run.
+inline constexpr const char* PlayerShipSavePath = "Saves/ShipMainSave.json";
+
+// Writes the player's ship to the save; without a ship nothing is written.
+void SavePlayerShip();
+
+// The saved ship, now managed; a fresh ship when there is no save. A save that cannot be
+// read is copied aside under a dated backup name first and a fresh ship replaces it.
+Entity* LoadPlayerShip();
+
+// Replaces any "PlayerShip" with a fresh one from the player-ship archetype, with the
+// starting money and thrust. Null when that archetype is missing.
+Entity* MakeNewPlayerShip();
+
+// The backup name of a damaged save for a failure kind (1 component, 2 JSON, 3 JSON
+// type) on a day written as year-month-day.
+std::string SaveBackupPath(int kind, const std::string& isoDate);

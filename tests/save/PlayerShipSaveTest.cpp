@@ -1,0 +1,130 @@
+#include "save/PlayerShipSave.h"
+
+#include "ecs/entity_manager/EntityManager.h"
+#include "ecs/serialization/JsonFiles.h"
+#include "engine/SavePath.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// A minimal player-ship archetype of the test's own, in the test's copy of the game folder.
+class PlayerShipSave : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const fs::path archetype = fs::path(TestEnv().gameFolder) / "Entities" / "EmptyPlayerShip.json";
+        fs::create_directories(archetype.parent_path());
+        std::ofstream(archetype) << R"({"name": "PlayerShip", "components": {
+            "Transform": {}, "Ship": {}, "PlayerShipController": {"money": 3, "currentLevel": 4}}})";
+        EntityManager::Get().LoadArchetypes();
+    }
+
+    static void WriteSave(const std::string& text)
+    {
+        fs::create_directories(SavePath("Saves"));
+        std::ofstream(SavePath(PlayerShipSavePath)) << text;
+    }
+
+    static std::string Log() { return ReadWholeFile(SavePath("trace.log")); }
+};
+
+std::string BackupPathToday(int kind)
+{
+    for (const auto& entry : fs::directory_iterator(SavePath("Saves")))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("ShipMainSaveBackup_" + std::to_string(kind)))
+            return entry.path().string();
+    }
+    return {};
+}
+}
+
+TEST_F(PlayerShipSave, WithoutASaveAFreshShipGetsTheStartingPurseAndThrust)
+{
+    Entity* ship = LoadPlayerShip();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->name, "PlayerShip");
+    EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, 10000.0f);
+    EXPECT_EQ(ship->GetComponent<PlayerShipController>()->currentLevel, 4) << "the archetype's level stays";
+    EXPECT_EQ(ship->GetComponent<Ship>()->thrusterForce, 200.0f);
+    EXPECT_FLOAT_EQ(ship->GetComponent<Ship>()->rotationalThrusterForce, 0.1f);
+    EXPECT_EQ(EntityManager::Get().GetPlayerShip(), ship);
+}
+
+TEST_F(PlayerShipSave, SavingAndLoadingKeepsTheShip)
+{
+    Entity* ship = MakeNewPlayerShip();
+    ship->GetComponent<PlayerShipController>()->money = 1234.5f;
+    SavePlayerShip();
+    const Json saved = ReadJsonFile(SavePath(PlayerShipSavePath));
+    EXPECT_EQ(saved["name"], "PlayerShip");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved["components"].items())
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Transform", "Ship", "PlayerShipController"}));
+
+    ship->isDestroyed = true;
+    EntityManager::Get().Update(0);
+    Entity* loaded = LoadPlayerShip();
+    EXPECT_EQ(loaded->GetComponent<PlayerShipController>()->money, 1234.5f);
+}
+
+TEST_F(PlayerShipSave, DamagedSavesAreBackedUpByKindAndReplacedByAFreshShip)
+{
+    struct Case
+    {
+        const char* save;
+        int kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{", 2, "error with json: "},
+        {R"({"name": "PlayerShip"})", 2, "error with json: "},
+        {R"({"name": 5, "components": {}})", 3, "error with json type: "},
+        {R"({"components": {"Shipp": {}}})", 1, "error with component: "},
+    };
+    for (const Case& c : cases)
+    {
+        WriteSave(c.save);
+        for (const auto& entry : fs::directory_iterator(SavePath("Saves")))
+            if (entry.path().filename().string().starts_with("ShipMainSaveBackup_"))
+                fs::remove(entry.path());
+        Entity* ship = LoadPlayerShip();
+        ASSERT_NE(ship, nullptr) << c.save;
+        EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, 10000.0f) << c.save;
+        const std::string backup = BackupPathToday(c.kind);
+        ASSERT_FALSE(backup.empty()) << c.save;
+        EXPECT_EQ(ReadWholeFile(backup), c.save);
+        EXPECT_EQ(ReadWholeFile(SavePath(PlayerShipSavePath)), c.save) << "the damaged save stays until overwritten";
+        EXPECT_NE(Log().find(std::string("error in loading ship from save, making new ship. ") + c.message),
+                  std::string::npos)
+            << c.save;
+    }
+}
+
+TEST_F(PlayerShipSave, AnExistingBackupOfTheSameDayIsNotOverwritten)
+{
+    WriteSave("{");
+    LoadPlayerShip();
+    const std::string backup = BackupPathToday(2);
+    ASSERT_FALSE(backup.empty());
+    WriteSave("{ broken again");
+    LoadPlayerShip();
+    EXPECT_EQ(ReadWholeFile(backup), "{");
+}
+
+TEST(PlayerShipSaveNames, BackupNamesCarryTheDateTheFirstWithASpace)
+{
+    EXPECT_EQ(SaveBackupPath(1, "2024-05-31"), "Saves/ShipMainSaveBackup_1 2024-05-31.json");
+    EXPECT_EQ(SaveBackupPath(2, "2024-05-31"), "Saves/ShipMainSaveBackup_22024-05-31.json");
+    EXPECT_EQ(SaveBackupPath(3, "2024-05-31"), "Saves/ShipMainSaveBackup_32024-05-31.json");
+}
