@@ -4,11 +4,16 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Trace.h"
 #include "engine/TraceSystem.h"
+#include "engine/config/ConfigTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/timer/TimerSystem.h"
 #include "game/content/EventSystem.h"
+#include "game/content/EventsConfig.h"
+#include "game/economy/GeneralBalancing.h"
+#include "game/scenes/StationDescriptionsConfig.h"
 #include "game/scenes/TutorialTextSystem.h"
+#include "game/ships/BuildingsConfig.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FramePasses.h"
 #include "graphics/GraphicsSystem.h"
@@ -20,6 +25,10 @@
 
 Engine::Engine()
 {
+    LoadConfig(GeneralBalancingConfig());
+    LoadConfig(BuildingsConfig());
+    LoadConfig(EventsConfig());
+    LoadConfig(StationDescriptionsConfig());
     AddSystem(TraceSystem::Get());
     Trace(" [Engine] Initialized");
     AddSystem(GraphicsSystem::Get());

@@ -1,9 +1,14 @@
 #include "ecs/entity_manager/EntityManager.h"
 
 #include "engine/Trace.h"
+#include "game/economy/GeneralBalancing.h"
+#include "game/ships/BuildingsConfig.h"
 #include "game/ships/ProjectileManager.h"
+#include "game/ships/TurretDefinition.h"
+#include "game/ships/TurretDefinitions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace
@@ -12,6 +17,26 @@ bool IsManager(const std::string& name)
 {
     return name == "ProjectileManager" || name == "ParticleManager";
 }
+
+// What the ship's tiles and turrets cost to build.
+float ShipWorth(const Ship* ship)
+{
+    float worth = 0.0f;
+    if (ship == nullptr)
+        return worth;
+    for (const auto& [cell, tile] : ship->buildings)
+    {
+        worth += buildingCosts.at(tile.type);
+        if (tile.turret != nullptr && tile.turret->definition != nullptr)
+            worth += tile.turret->definition->cost;
+    }
+    return worth;
+}
+}
+
+int WeightedLevelBonus(float worth)
+{
+    return static_cast<int>(std::pow(worth, moneyLevelFactor) / moneyLevelScale);
 }
 
 EntityManager& EntityManager::Get()
@@ -22,6 +47,7 @@ EntityManager& EntityManager::Get()
 
 void EntityManager::Init()
 {
+    LoadTurretDefinitions();
     LoadArchetypes();
     auto projectileManager = std::make_unique<Entity>();
     projectileManager->name = "ProjectileManager";
@@ -210,12 +236,14 @@ Entity* EntityManager::GetPlayerShip() const
 
 int EntityManager::GetWeightedLevel() const
 {
-    if (GetPlayerShip() == nullptr)
+    Entity* ship = GetPlayerShip();
+    if (ship == nullptr)
     {
         Trace("PlayerShip not found in GetWeightedLevel");
         return 1;
     }
-    return 1;
+    const PlayerShipController& controller = *ship->GetComponent<PlayerShipController>();
+    return controller.currentLevel + WeightedLevelBonus(controller.money + ShipWorth(ship->GetComponent<Ship>()));
 }
 
 std::vector<Entity*> EntityManager::EntitiesInDrawOrder() const

@@ -11,6 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+// The levels a player's worth (money plus what the ship cost) adds to the current level.
+int WeightedLevelBonus(float worth);
+
 // Owns the archetypes (prototype entities read from the "Entities" folder) and the managed
 // entities, which update in ascending updateLevel and draw in ascending zLevel (equal keys
 // in order of arrival), are found by name, and are deleted once destroyed.
