@@ -37,6 +37,7 @@ public:
         return const_cast<Entity*>(this)->GetComponent<T>();
     }
 
+    // Appends a copy. The reference returned lasts until the list next grows.
     template <typename T>
     T& AddComponent(const T& component)
     {
