@@ -98,16 +98,14 @@ void ReadKind(const Json& j, PlanetImage& planet)
 void ReadKind(const Json& j, GridImage& grid)
 {
     RequireObject(j);
-    if (const auto texture = j.find("gridTexture"); texture != j.end())
-        grid.gridTexture = TextureFromJson(*texture, grid.gridTexture);
+    ReadTextureIfPresent(j, "gridTexture", grid.gridTexture);
     ReadIfPresent(j, "gridPixelSize", grid.gridPixelSize);
 }
 
 void ReadKind(const Json& j, NebulaImage& nebula)
 {
     RequireObject(j);
-    if (const auto texture = j.find("nebulaTexture"); texture != j.end())
-        nebula.nebulaTexture = TextureFromJson(*texture, nebula.nebulaTexture);
+    ReadTextureIfPresent(j, "nebulaTexture", nebula.nebulaTexture);
     ReadIfPresent(j, "lightColor", nebula.lightColor);
 }
 

@@ -47,8 +47,7 @@ void from_json(const Json& j, Sprite& sprite)
 {
     if (const auto mesh = j.find("mesh"); mesh != j.end())
         sprite.mesh = MeshFromJson(*mesh);
-    if (const auto texture = j.find("texture"); texture != j.end())
-        sprite.texture = TextureFromJson(*texture, sprite.texture);
+    ReadTextureIfPresent(j, "texture", sprite.texture);
     ReadIfPresent(j, "frameIndex", sprite.frameIndex);
     ReadIfPresent(j, "offsetTransform", sprite.offsetTransform);
 }

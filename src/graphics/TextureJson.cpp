@@ -23,3 +23,9 @@ Texture* TextureFromJson(const Json& j, Texture* current)
         return current;
     return GetTexture(filename->get<std::string>(), j.value("cols", 1), j.value("rows", 1), j.value("pixelArt", true));
 }
+
+void ReadTextureIfPresent(const Json& j, const char* key, Texture*& texture)
+{
+    if (const auto it = j.find(key); it != j.end())
+        texture = TextureFromJson(*it, texture);
+}

@@ -64,6 +64,5 @@ void from_json(const Json& j, ParticleEmitter& emitter)
     ReadIfPresent(j, "affectedByParentSize", emitter.affectedByParentSize);
     ReadIfPresent(j, "affectedByParentRotation", emitter.affectedByParentRotation);
     ReadIfPresent(j, "alwaysEmit", emitter.alwaysEmit);
-    if (const auto texture = j.find("texture"); texture != j.end())
-        emitter.texture = TextureFromJson(*texture, emitter.texture);
+    ReadTextureIfPresent(j, "texture", emitter.texture);
 }

@@ -1,4 +1,4 @@
-#include "game/content/ComponentJsonChecks.h"
+#include "support/ComponentJsonChecks.h"
 
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"

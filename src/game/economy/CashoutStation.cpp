@@ -2,15 +2,6 @@
 
 #include "graphics/TextureJson.h"
 
-namespace
-{
-void ReadTexture(const Json& j, const char* key, Texture*& texture)
-{
-    if (const auto it = j.find(key); it != j.end())
-        texture = TextureFromJson(*it, texture);
-}
-}
-
 void to_json(Json& j, const CashoutStation& station)
 {
     j = Json::object();
@@ -27,11 +18,11 @@ void to_json(Json& j, const CashoutStation& station)
 
 void from_json(const Json& j, CashoutStation& station)
 {
-    ReadTexture(j, "baseTexture", station.baseTexture);
-    ReadTexture(j, "circleTexture", station.circleTexture);
-    ReadTexture(j, "easyCenterTexture", station.easyCenterTexture);
-    ReadTexture(j, "normalCenterTexture", station.normalCenterTexture);
-    ReadTexture(j, "hardCenterTexture", station.hardCenterTexture);
+    ReadTextureIfPresent(j, "baseTexture", station.baseTexture);
+    ReadTextureIfPresent(j, "circleTexture", station.circleTexture);
+    ReadTextureIfPresent(j, "easyCenterTexture", station.easyCenterTexture);
+    ReadTextureIfPresent(j, "normalCenterTexture", station.normalCenterTexture);
+    ReadTextureIfPresent(j, "hardCenterTexture", station.hardCenterTexture);
     ReadIfPresent(j, "baseRotateSpeed", station.baseRotateSpeed);
     ReadIfPresent(j, "circleRotateSpeed", station.circleRotateSpeed);
     ReadIfPresent(j, "baseSize", station.baseSize);

@@ -17,7 +17,6 @@ void from_json(const Json& j, ArrowCircle& circle)
     ReadIfPresent(j, "numArrows", circle.numArrows);
     ReadIfPresent(j, "radius", circle.radius);
     ReadIfPresent(j, "endRadius", circle.endRadius);
-    if (const auto texture = j.find("arrowTexture"); texture != j.end())
-        circle.arrowTexture = TextureFromJson(*texture, circle.arrowTexture);
+    ReadTextureIfPresent(j, "arrowTexture", circle.arrowTexture);
     ReadIfPresent(j, "size", circle.size);
 }

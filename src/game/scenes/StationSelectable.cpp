@@ -2,15 +2,6 @@
 
 #include "graphics/TextureJson.h"
 
-namespace
-{
-void ReadTexture(const Json& j, const char* key, Texture*& texture)
-{
-    if (const auto it = j.find(key); it != j.end())
-        texture = TextureFromJson(*it, texture);
-}
-}
-
 void to_json(Json& j, const StationSelectable& station)
 {
     j = Json::object();
@@ -24,10 +15,10 @@ void to_json(Json& j, const StationSelectable& station)
 
 void from_json(const Json& j, StationSelectable& station)
 {
-    ReadTexture(j, "iconTexture", station.iconTexture);
-    ReadTexture(j, "selectedIconTexture", station.selectedIconTexture);
-    ReadTexture(j, "lightTexture", station.lightTexture);
-    ReadTexture(j, "selectedLightTexture", station.selectedLightTexture);
-    ReadTexture(j, "rotatingTexture", station.rotatingTexture);
+    ReadTextureIfPresent(j, "iconTexture", station.iconTexture);
+    ReadTextureIfPresent(j, "selectedIconTexture", station.selectedIconTexture);
+    ReadTextureIfPresent(j, "lightTexture", station.lightTexture);
+    ReadTextureIfPresent(j, "selectedLightTexture", station.selectedLightTexture);
+    ReadTextureIfPresent(j, "rotatingTexture", station.rotatingTexture);
     ReadIfPresent(j, "rotatingSpeed", station.rotatingSpeed);
 }

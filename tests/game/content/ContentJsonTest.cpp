@@ -1,4 +1,4 @@
-#include "game/content/ComponentJsonChecks.h"
+#include "support/ComponentJsonChecks.h"
 
 #include "game/content/Asteroid.h"
 #include "game/content/AsteroidSpawner.h"

@@ -1,4 +1,4 @@
-#include "game/content/ComponentJsonChecks.h"
+#include "support/ComponentJsonChecks.h"
 
 #include "game/economy/CashoutStation.h"
 #include "support/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "game/content/ComponentJsonChecks.h"
+#include "support/ComponentJsonChecks.h"
 
 #include "game/scenes/ArrowCircle.h"
 #include "game/scenes/ArrowToEnd.h"

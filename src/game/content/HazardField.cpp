@@ -1,6 +1,6 @@
-#include "game/content/AsteroidField.h"
+#include "game/content/HazardField.h"
 
-void to_json(Json& j, const AsteroidField& field)
+void to_json(Json& j, const HazardField& field)
 {
     j = Json::object();
     j["projectileDensity"] = field.density;
@@ -8,7 +8,7 @@ void to_json(Json& j, const AsteroidField& field)
     j["spawner"] = field.turret;
 }
 
-void from_json(const Json& j, AsteroidField& field)
+void from_json(const Json& j, HazardField& field)
 {
     ReadIfPresent(j, "projectileDensity", field.density);
     ReadIfPresent(j, "speed", field.speed);
