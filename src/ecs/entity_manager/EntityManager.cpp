@@ -32,6 +32,21 @@ float ShipWorth(const Ship* ship)
     }
     return worth;
 }
+
+// A broken archetype ends start-up; the trace names the file, which the library's own
+// error text does not.
+std::unique_ptr<Entity> ReadArchetype(const std::string& path)
+{
+    try
+    {
+        return std::make_unique<Entity>(path);
+    }
+    catch (const std::exception& error)
+    {
+        TraceFormat("[ERROR] Archetype {} could not be read: {}", path, error.what());
+        throw;
+    }
+}
 }
 
 int WeightedLevelBonus(float worth)
@@ -66,7 +81,7 @@ void EntityManager::LoadArchetypes()
                 continue;
             const std::string path = file.path().generic_string();
             Trace("[Loading] Filepath > %s", path.c_str());
-            auto prototype = std::make_unique<Entity>(path);
+            auto prototype = ReadArchetype(path);
             const std::string stem = file.path().stem().string();
             archetypeStrs.push_back(stem);
             if (prototype->GetComponent<Projectile>() != nullptr)

@@ -129,3 +129,27 @@ TEST(EntityManager, ClearingSparesTheManagersAndTheKeptNames)
     manager.Update(0.0f);
     EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"ProjectileManager", "ParticleManager"}));
 }
+
+TEST(EntityManager, ABrokenArchetypeFailsWithItsPathInTheTrace)
+{
+    WriteArchetype("Broken.json", R"({"components": {"Transform": {}},)");
+    EXPECT_THROW(EntityManager::Get().LoadArchetypes(), Json::parse_error);
+    EXPECT_NE(ReadWholeFile(SavePath("trace.log")).find("[ERROR] Archetype Entities/Broken.json could not be read: "),
+              std::string::npos);
+}
+
+TEST(EntityManager, WeightedLevelAddsTheRootOfThePlayersWorth)
+{
+    EntityManager& manager = EntityManager::Get();
+    EXPECT_EQ(manager.GetWeightedLevel(), 1) << "no ship";
+    auto ship = std::make_unique<Entity>();
+    ship->name = "Hull";
+    PlayerShipController controller;
+    controller.currentLevel = 3;
+    controller.money = 1600.0f;
+    ship->AddComponent(controller);
+    Entity* added = manager.AddEntity(std::move(ship));
+    EXPECT_EQ(manager.GetPlayerShip(), added) << "any entity with the controller will do";
+    EXPECT_EQ(manager.GetWeightedLevel(), 5);
+    EXPECT_EQ(WeightedLevelBonus(1599.0f), 1);
+}
