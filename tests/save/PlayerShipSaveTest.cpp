@@ -23,7 +23,8 @@ protected:
         const fs::path archetype = fs::path(TestEnv().gameFolder) / "Entities" / "EmptyPlayerShip.json";
         fs::create_directories(archetype.parent_path());
         std::ofstream(archetype) << R"({"name": "PlayerShip", "components": {
-            "Transform": {}, "Ship": {}, "PlayerShipController": {"money": 3, "currentLevel": 4}}})";
+            "Transform": {}, "Ship": {}, "PhysicsAdvanced": {},
+            "PlayerShipController": {"money": 3, "currentLevel": 4}}})";
         EntityManager::Get().LoadArchetypes();
     }
 
@@ -70,7 +71,7 @@ TEST_F(PlayerShipSave, SavingAndLoadingKeepsTheShip)
     std::vector<std::string> names;
     for (const auto& [name, value] : saved["components"].items())
         names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Transform", "Ship", "PlayerShipController"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Transform", "Ship", "PhysicsAdvanced", "PlayerShipController"}));
 
     ship->isDestroyed = true;
     EntityManager::Get().Update(0);
@@ -91,6 +92,8 @@ TEST_F(PlayerShipSave, DamagedSavesAreBackedUpByKindAndReplacedByAFreshShip)
         {R"({"name": "PlayerShip"})", 2, "error with json: "},
         {R"({"name": 5, "components": {}})", 3, "error with json type: "},
         {R"({"components": {"Shipp": {}}})", 1, "error with component: "},
+        {R"({"components": {"PhysicsAdvanced": {}, "Ship": {}, "PlayerShipController": {}}})", 1,
+         "error with component: The PhysicsAdvanced component must be after the Ship component"},
     };
     for (const Case& c : cases)
     {

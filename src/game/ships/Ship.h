@@ -68,6 +68,10 @@ public:
     float tileBreakCooldown = 0.0f;
     float generatorBreakCooldown = 0.0f;
     bool enemyDeathSoundPlayed = false;
+
+    // Checks the component order the flight step relies on and adds a missing
+    // PhysicsAdvanced.
+    void Load(Entity& owner) override;
 };
 
 // {"forwardRotation" (degrees), "destroyed", "boostTimer", "engineBooster",
