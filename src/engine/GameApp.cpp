@@ -6,10 +6,14 @@
 #include "engine/Trace.h"
 #include "engine/TraceSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ControllerScene.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/scene/TransitionScene.h"
 #include "graphics/Fonts.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GraphicsUnavailable.h"
 #include "graphics/WindowState.h"
+#include "ui/PauseScene.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -25,6 +29,15 @@ namespace
 // The longest the loop waits for window events; it also paces an idle window.
 constexpr double EventWaitSeconds = 0.007;
 constexpr std::size_t MaxFolderLength = 260;
+
+// The controller registers the game scenes from its Init, so they land ahead of it.
+void RegisterServiceScenes()
+{
+    SceneSystem& scenes = SceneSystem::Get();
+    scenes.AddScene<ControllerScene>(true);
+    scenes.AddScene<PauseScene>(true);
+    scenes.AddScene<TransitionScene>(true);
+}
 }
 
 int GameApp::Startup()
@@ -51,6 +64,7 @@ int GameApp::Startup()
         std::fprintf(stderr, "Quillane could not start: %s\n", error.what());
         return 1;
     }
+    RegisterServiceScenes();
 
     glfwSetFramebufferSizeCallback(window, OnFramebufferResize);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);

@@ -19,4 +19,9 @@ struct Mat4
     const float* Data() const { return m.data(); }
 
     Mat4 operator*(const Mat4& o) const;
+    std::array<float, 4> operator*(const std::array<float, 4>& v) const;
+
+    // The general inverse by cofactors. A singular matrix (zoom 0, say) gives non-finite
+    // entries, which callers see as NaN rather than a silent wrong point.
+    Mat4 Inverse() const;
 };

@@ -1,8 +1,12 @@
 #include "graphics/CameraManager.h"
 
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/FrameState.h"
 #include "engine/Trace.h"
+#include "engine/input/InputSystem.h"
+#include "graphics/CameraMotion.h"
 #include "graphics/GL.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 Camera* currentCamera = nullptr;
 
@@ -148,11 +153,73 @@ void SetCamera(const std::string& name)
 
 void CameraManager::Update(float)
 {
+    if (currentCamera == nullptr)
+        return;
+    Step(ReadCameraInput(), unpausedDeltaTime, deltaTime);
+}
+
+void CameraManager::Step(const CameraInput& input, float u, float d)
+{
+    Camera& c = *currentCamera;
+    Entity* ship = EntityManager::Get().GetPlayerShip();
+    const Transform* shipTransform = ship != nullptr ? ship->GetComponent<Transform>() : nullptr;
+    const PhysicsAdvanced* shipPhysics = ship != nullptr ? ship->GetComponent<PhysicsAdvanced>() : nullptr;
+
+    if (std::isnan(c.position.x) || std::isnan(c.position.y))
+        c.position = {};
+    else if (c.lockedOnPlayerShip)
+    {
+        if (shipTransform != nullptr && shipPhysics != nullptr)
+            FollowShip(c, shipTransform->position, shipPhysics->velocity, shipPhysics->acceleration != Vec2f{}, d);
+    }
+    else
+    {
+        if (c.playerCanMove)
+            PanWithKeys(c, input.pan, u);
+        if (c.playerCanDrag)
+            Drag(c, input.dragHeld);
+    }
+    if (ship != nullptr && c.boundNearShip)
+        ClampNearShip(c, screenWidth, screenHeight);
+
+    if (c.playerCanZoom && input.mouseInWindow)
+        ZoomWithInput(c, input.zoomKeys, input.wheel, InputSystem::Get().modalPopupOpen, u);
+
+    if (c.rotateWithShip && shipTransform != nullptr)
+        TurnWithShip(c, shipTransform->rotation, u);
+    if (c.playerCanRotate)
+        TurnWithKeys(c, input.turnKeys, u);
+    UpdateAxes(c);
+
     const Mat4 projView = ComputeProjView();
     for (unsigned program : {shaders.color, shaders.texture, shaders.particle, shaders.instancedTexture,
                              shaders.projectile, shaders.clouds, shaders.poison})
         SetUniform(program, "projView", projView);
     glUseProgram(0);
+
+    StepShake(c, d, paused);
+}
+
+void CameraManager::Drag(Camera& camera, bool held)
+{
+    if (!held)
+    {
+        dragArmed = true;
+        return;
+    }
+    if (dragArmed)
+    {
+        grabPoint = ScreenToWorld();
+        dragArmed = false;
+        return;
+    }
+    camera.position += grabPoint - ScreenToWorld();
+}
+
+void CameraManager::StartShake(float intensity, float duration)
+{
+    if (currentCamera != nullptr)
+        ::StartShake(*currentCamera, intensity, duration);
 }
 
 Mat4 ComputeProjView()
@@ -167,4 +234,9 @@ Mat4 ComputeProjView()
     const float y = e * c.position.y;
     const Mat4 view = Mat4::LookAt(x, y, 1.0f, x, y, 0.0f, c.up[0], c.up[1], c.up[2]);
     return Mat4::Orthographic(-w, w, -h, h, -1.0f, 1.0f) * view;
+}
+
+void StartShake(float intensity, float duration)
+{
+    CameraManager::Get().StartShake(intensity, duration);
 }

@@ -4,6 +4,7 @@
 #include "engine/Mat4.h"
 #include "engine/config/ConfigTable.h"
 #include "graphics/Camera.h"
+#include "graphics/CameraInput.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,15 @@ public:
     // Builds the cameras, brings "Configs/Cameras.json" in line with them (creating it from
     // the built-in settings when missing) and starts on "DefaultCam".
     void Init() override;
+    // Moves, zooms and turns the current camera from the player's input and the player
+    // ship, hands its matrix to every world program, then shakes it.
     void Update(float dt) override;
+    // One update with the given input and frame times (u runs on while paused, d does not).
+    void Step(const CameraInput& input, float u, float d);
+
+    // Shakes the current camera; a new shake while one runs keeps the displaced position
+    // as its resting point.
+    void StartShake(float intensity, float duration);
 
     // Makes the named camera current with its settings as the file holds them now, so a
     // switch restores the configured position, zoom and rotation and ends any shake.
@@ -31,7 +40,13 @@ public:
 private:
     CameraManager() = default;
 
+    // Right-button drag: the world point grabbed on the first held frame stays under the
+    // cursor while the button is held.
+    void Drag(Camera& camera, bool held);
+
     std::vector<Camera> cameras;
+    bool dragArmed = true;
+    Vec2f grabPoint;
 };
 
 // The six cameras with their built-in settings, in list order: DefaultCam, StationCam,
@@ -51,6 +66,7 @@ Camera ReadCamera(const Json& j, const std::string& key);
 extern Camera* currentCamera;
 
 void SetCamera(const std::string& name);
+void StartShake(float intensity, float duration);
 
 // Projection x view of the current camera at the current window size and scale.
 Mat4 ComputeProjView();

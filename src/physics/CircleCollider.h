@@ -4,6 +4,10 @@
 #include "engine/Json.h"
 #include "engine/Vec2.h"
 
+struct Texture;
+
+inline constexpr const char* ColliderMarkerPath = "Assets/Debug/Center.png";
+
 // A circle the projectile pass tests for hits.
 class CircleCollider : public ComponentBase<CircleCollider>
 {
@@ -12,6 +16,13 @@ public:
     // a circle as wide as the entity.
     float radius = 0.0f;
     Vec2f offsetPosition;
+
+    // Grows the broad-phase cell to this collider's diameter and loads the marker the
+    // collider debug view draws.
+    void Load(Entity& owner) override;
+
+    // The marker image, loaded by the first collider; null before that.
+    static Texture* debugMarker;
 };
 
 // {"offsetPosition": [x, y], "radius": number}; missing keys keep their value.

@@ -13,6 +13,13 @@ public:
     float rotationalVelocity = 0.0f;     // radians per second
     Vec2f acceleration;                  // world units per second squared
     float rotationalAcceleration = 0.0f; // radians per second squared
+
+    // Adds the Transform it moves when the entity has none.
+    void Load(Entity& owner) override;
+    // One explicit Euler step with the balancing file's drag, read every step so a tuned
+    // value takes effect on the next frame. With constant acceleration a the velocity
+    // tends to a / drag: drag sets every ship's top speed.
+    void Update(Entity& owner, float dt) override;
 };
 
 // {"velocity": [x, y], "acceleration": [x, y], "rotationalVelocity": degrees/s,

@@ -116,13 +116,19 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     const auto lines = Lines(ReadWholeFile(saveRoot + "/Morvale/Quillane/trace.log"));
-    ASSERT_GE(lines.size(), 18u);
-    const std::vector<std::string> tail(lines.end() - 18, lines.end());
+    ASSERT_GE(lines.size(), 22u);
+    const std::vector<std::string> tail(lines.end() - 22, lines.end());
     EXPECT_EQ(tail.front(), " [Engine] Exiting");
     EXPECT_EQ(tail[1], " [System] Exiting - GraphicsSystem");
     EXPECT_EQ(tail[2], " [OpenGL] Window Destroyed");
     EXPECT_EQ(tail[3], "   [GLFW] Terminated");
     EXPECT_EQ(tail[4], " [System] Exiting - CameraManager");
+    // The scene system exits the scenes still active, in list order.
+    EXPECT_EQ(tail[8], " [System] Exiting - SceneSystem");
+    EXPECT_EQ(tail[9], "  [Scene] Exiting - LogoScene");
+    EXPECT_EQ(tail[10], "  [Scene] Exiting - ControllerScene");
+    EXPECT_EQ(tail[11], "  [Scene] Exiting - PauseScene");
+    EXPECT_EQ(tail[12], "  [Scene] Exiting - TransitionScene");
     EXPECT_EQ(tail.back(), " [Engine] Shutting Down");
 }
 

@@ -182,3 +182,16 @@ void GameHarness::MouseButton(int glfwButton, bool down)
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     XSync(display, False);
 }
+
+void GameHarness::MouseWheel(int steps)
+{
+    Display* display = InputDisplay();
+    // X reports each wheel notch as a click of button 4 (away) or 5 (toward).
+    const unsigned button = steps > 0 ? 4u : 5u;
+    for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
+    {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    XSync(display, False);
+}

@@ -42,6 +42,7 @@ public:
     void MoveMouse(int x, int y);     // to window pixels
     void MoveMouseBy(int dx, int dy); // relative, as a physical mouse moves
     void MouseButton(int glfwButton, bool down);
+    void MouseWheel(int steps); // positive away from the player
 
 private:
     static void Capture(void* self);

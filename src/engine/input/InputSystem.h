@@ -1,13 +1,27 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "engine/Vec2.h"
 
-// Keyboard and mouse state for the frame, and the cursor in world space.
+// Keys and buttons are read straight from Dear ImGui, which gets the window's events from
+// its GLFW back-end; this system only prepares the window, notes each frame whether a
+// modal popup is up, and turns the cursor into a world position.
 class InputSystem : public ISystem
 {
 public:
     static InputSystem& Get();
 
+    // Sticky keys: a tap released before the next poll still counts once.
+    void Init() override;
+    void Update(float dt) override;
+
+    // True while the top-most modal popup is open; gameplay input that would act through
+    // it (the mouse-wheel zoom, say) stands still.
+    bool modalPopupOpen = false;
+
 private:
     InputSystem() = default;
 };
+
+// The world point under the cursor, through the current camera.
+Vec2f ScreenToWorld();

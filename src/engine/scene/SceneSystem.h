@@ -1,13 +1,77 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "engine/TypeName.h"
+#include "engine/scene/IScene.h"
 
-// Owns the scenes and updates and draws the active ones.
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+// Owns every scene in one ordered list: the order of Update and Draw each frame. Only
+// active scenes run. The entry point registers the first scenes; there is no Init.
 class SceneSystem : public ISystem
 {
 public:
+    struct Entry
+    {
+        std::type_index type;
+        std::unique_ptr<IScene> scene;
+    };
+
     static SceneSystem& Get();
+
+    // Activation, when asked for, runs before the append, so scenes that an Init adds
+    // land in the list ahead of the scene that added them.
+    template <typename T>
+    T& AddScene(bool activate)
+    {
+        auto scene = std::make_unique<T>();
+        scene->name = TypeName<T>();
+        T& added = *scene;
+        AddScene(std::type_index(typeid(T)), std::move(scene), activate);
+        return added;
+    }
+
+    // Every scene type is registered exactly once; null only for a type never added.
+    template <typename T>
+    T* GetScene() const
+    {
+        for (const Entry& entry : scenes)
+            if (entry.type == std::type_index(typeid(T)))
+                return static_cast<T*>(entry.scene.get());
+        return nullptr;
+    }
+
+    void Activate(IScene& scene);
+    void Deactivate(IScene& scene);
+
+    // Leaves every other active game scene (its Exit runs first) and enters the target
+    // unless it already runs; then clears the particles, so nothing of the old scene
+    // survives. Takes effect at once, inside the caller's Update.
+    void SwitchScene(IScene& target);
+    template <typename T>
+    void SwitchScene()
+    {
+        SwitchScene(*GetScene<T>());
+    }
+
+    void Update(float dt) override;
+    void Draw() override;
+    // Exits the active scenes and destroys all of them, front to back.
+    void Exit() override;
+
+    const std::vector<Entry>& Scenes() const { return scenes; }
 
 private:
     SceneSystem() = default;
+    void AddScene(std::type_index type, std::unique_ptr<IScene> scene, bool activate);
+
+    std::vector<Entry> scenes;
 };
+
+template <typename T>
+void SwitchScene()
+{
+    SceneSystem::Get().SwitchScene<T>();
+}

@@ -1,0 +1,66 @@
+#include "engine/scene/ControllerScene.h"
+
+#include "audio/MusicSystem.h"
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/scenes/CreditsScene.h"
+#include "game/scenes/LevelSelectScene.h"
+#include "game/scenes/LogoScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/RewardScene.h"
+#include "game/scenes/SandboxScene.h"
+#include "game/scenes/ShipEditorScene.h"
+#include "game/scenes/StationScene.h"
+#include "game/scenes/TransportScene.h"
+#include "game/scenes/TurretEditorScene.h"
+#include "game/scenes/UiTestScene.h"
+#include "game/scenes/VictoryScene.h"
+#include "graphics/GraphicsSystem.h"
+#include "ui/CheatSystem.h"
+
+#include <imgui.h>
+
+template <typename T>
+void ControllerScene::AddGameScene(bool activate)
+{
+    switchable.push_back(&SceneSystem::Get().AddScene<T>(activate));
+}
+
+void ControllerScene::Init()
+{
+    AddGameScene<LogoScene>(true);
+    AddGameScene<MainMenuScene>(false);
+    AddGameScene<StationScene>(false);
+    AddGameScene<LevelSelectScene>(false);
+    AddGameScene<TransportScene>(false);
+    AddGameScene<RewardScene>(false);
+    AddGameScene<CreditsScene>(false);
+    AddGameScene<VictoryScene>(false);
+    AddGameScene<TurretEditorScene>(false);
+    AddGameScene<ShipEditorScene>(false);
+    AddGameScene<UiTestScene>(false);
+    AddGameScene<SandboxScene>(false);
+}
+
+void ControllerScene::Update(float)
+{
+    if (CheatSystem::Get().WindowFocused())
+        return;
+    // The reward, credits and victory screens have no pause menu.
+    const bool pausable = currentSceneKind != SceneKind::Reward && currentSceneKind != SceneKind::Credits &&
+                          currentSceneKind != SceneKind::Victory;
+    if (ImGui::IsKeyReleased(ImGuiKey_Escape) && pausable)
+    {
+        pauseRequested = !paused;
+        pauseMenuOpen = !pauseMenuOpen;
+        SetMusicPaused(pauseRequested);
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_Slash, true))
+        ToggleFullscreen();
+}
+
+void ControllerScene::Exit()
+{
+    switchable.clear();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/IScene.h"
+
+// The rolling credits.
+class CreditsScene : public IScene
+{
+public:
+    void Init() override;
+};

@@ -1,0 +1,8 @@
+#include "game/scenes/LevelSelectScene.h"
+
+#include "engine/GameFlow.h"
+
+void LevelSelectScene::Init()
+{
+    currentSceneKind = SceneKind::LevelSelect;
+}

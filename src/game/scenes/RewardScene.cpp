@@ -1,0 +1,8 @@
+#include "game/scenes/RewardScene.h"
+
+#include "engine/GameFlow.h"
+
+void RewardScene::Init()
+{
+    currentSceneKind = SceneKind::Reward;
+}

@@ -1,0 +1,8 @@
+#include "game/scenes/VictoryScene.h"
+
+#include "engine/GameFlow.h"
+
+void VictoryScene::Init()
+{
+    currentSceneKind = SceneKind::Victory;
+}

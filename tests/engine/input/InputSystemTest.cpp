@@ -1,0 +1,55 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/FrameState.h"
+#include "graphics/CameraManager.h"
+#include "graphics/CameraMotion.h"
+#include "graphics/WindowState.h"
+#include "support/GameHarness.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+
+TEST(InputSystem, WindowUsesStickyKeys)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    EXPECT_EQ(glfwGetInputMode(window, GLFW_STICKY_KEYS), GLFW_TRUE);
+}
+
+TEST(InputSystem, ScreenToWorldFollowsTheCameraThroughZoomAndRotation)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    game.StepFrames(2);
+    ASSERT_NE(currentCamera, nullptr);
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
+
+    for (float zoom : {0.5f, 1.0f, 3.0f})
+        for (float rotation : {0.0f, 0.7f, 3.1415927f, -2.0f})
+        {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << " rotation " << rotation);
+            currentCamera->position = {120.0f, -40.0f};
+            currentCamera->currentZoom = zoom;
+            currentCamera->currentRotation = rotation;
+            UpdateAxes(*currentCamera);
+
+            ImGui::GetIO().MousePos = ImVec2(w / 2, h / 2);
+            const Vec2f centre = ScreenToWorld();
+            EXPECT_NEAR(centre.x, 120.0f, 0.05f);
+            EXPECT_NEAR(centre.y, -40.0f, 0.05f);
+
+            // A quarter of the window right and up from the centre lies along the screen's
+            // own axes in the world, scaled by the zoom.
+            ImGui::GetIO().MousePos = ImVec2(w * 0.75f, h * 0.25f);
+            const Vec2f corner = ScreenToWorld();
+            const float along = w / 4 * zoom / windowScale;
+            const float upward = h / 4 * zoom / windowScale;
+            const float c = std::cos(rotation), s = std::sin(rotation);
+            EXPECT_NEAR(corner.x, 120.0f + along * c - upward * s, 0.05f);
+            EXPECT_NEAR(corner.y, -40.0f + along * s + upward * c, 0.05f);
+        }
+}
