@@ -27,10 +27,9 @@ flat out uvec2 vTextureHandle;
 void main()
 {
     float age = time - iSpawnTime;
-    float life = age / max(iLifeTime, 1e-6);
-    // Dead or not yet born: collapse to nothing.
-    float alive = (life >= 0.0 && life <= 1.0) ? 1.0 : 0.0;
-    float t = clamp(life, 0.0, 1.0);
+    // Dead or not yet born: collapse to nothing. A particle of no life is never seen.
+    float alive = (age >= 0.0 && age < iLifeTime) ? 1.0 : 0.0;
+    float t = clamp(age / max(iLifeTime, 1e-6), 0.0, 1.0);
 
     float size = mix(iSizeBegin, iSizeEnd, t) * alive;
     float angle = iRotation + iRotationSpeed * age;

@@ -1,4 +1,5 @@
 #include "graphics/GL.h"
+#include "graphics/ParticleInstance.h"
 #include "graphics/ProjectileInstance.h"
 #include "graphics/SpriteInstance.h"
 
@@ -43,4 +44,21 @@ void DescribeProjectileInstanceAttributes()
 {
     DescribeSpriteFields<ProjectileInstance>();
     IntegerAttribute(8, 2, GL_UNSIGNED_INT, sizeof(ProjectileInstance), offsetof(ProjectileInstance, textureHandle));
+}
+
+void DescribeParticleInstanceAttributes()
+{
+    constexpr GLsizei stride = sizeof(ParticleInstance);
+    FloatAttribute(3, 2, stride, offsetof(ParticleInstance, position));
+    FloatAttribute(4, 2, stride, offsetof(ParticleInstance, velocity));
+    FloatAttribute(5, 4, stride, offsetof(ParticleInstance, colorBegin));
+    FloatAttribute(6, 4, stride, offsetof(ParticleInstance, colorEnd));
+    FloatAttribute(7, 1, stride, offsetof(ParticleInstance, sizeBegin));
+    FloatAttribute(8, 1, stride, offsetof(ParticleInstance, sizeEnd));
+    FloatAttribute(9, 1, stride, offsetof(ParticleInstance, rotation));
+    FloatAttribute(10, 1, stride, offsetof(ParticleInstance, rotationSpeed));
+    FloatAttribute(11, 1, stride, offsetof(ParticleInstance, spawnTime));
+    FloatAttribute(12, 1, stride, offsetof(ParticleInstance, lifeTime));
+    IntegerAttribute(13, 2, GL_UNSIGNED_INT, stride, offsetof(ParticleInstance, textureHandle));
+    FloatAttribute(14, 4, stride, offsetof(ParticleInstance, extra));
 }

@@ -21,20 +21,28 @@ InstanceBuffer::~InstanceBuffer()
     glDeleteVertexArrays(1, &vertexArray);
 }
 
+void InstanceBuffer::Reserve(std::size_t instances)
+{
+    if (instances <= capacity)
+        return;
+    capacity = instances;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * instanceSize), nullptr, GL_DYNAMIC_DRAW);
+}
+
 void InstanceBuffer::Upload(const void* instances, std::size_t newCount)
 {
     count = newCount;
     if (count == 0)
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     if (count > capacity)
     {
         std::size_t grown = capacity == 0 ? 64 : capacity;
         while (grown < count)
             grown *= 2;
-        capacity = grown;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * instanceSize), nullptr, GL_DYNAMIC_DRAW);
+        Reserve(grown);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * instanceSize), instances);
 }
 

@@ -17,6 +17,9 @@ public:
     InstanceBuffer(const InstanceBuffer&) = delete;
     InstanceBuffer& operator=(const InstanceBuffer&) = delete;
 
+    // Allocates room for this many instances up front (contents undefined until the next
+    // upload); never shrinks.
+    void Reserve(std::size_t instances);
     void Upload(const void* instances, std::size_t count);
     // Draws the uploaded instances with the program and texture bound by the caller.
     void Draw() const;

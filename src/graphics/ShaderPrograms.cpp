@@ -13,6 +13,6 @@ void BuildShaderPrograms(bool bindless)
     shaders.postprocessorUI = LoadShaderProgram("Postprocessor", "PostprocessorUI");
     shaders.clouds = LoadShaderProgram("Clouds", "Clouds");
     shaders.poison = LoadShaderProgram("Poison", "Poison");
-    shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "Color");
+    shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "Particle");
     shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "Texture");
 }

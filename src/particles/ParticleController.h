@@ -10,6 +10,8 @@ class ParticleController : public Component
 {
 public:
     std::unique_ptr<Component> Clone() const override;
+    // Draws the particle bucket of the owner's zLevel.
+    void Draw(Entity& owner) override;
 };
 
 // Holds no data yet: written as an empty object, and what is read is ignored.
@@ -17,4 +19,6 @@ inline void to_json(Json& j, const ParticleController&)
 {
     j = Json::object();
 }
-inline void from_json(const Json&, ParticleController&) {}
+inline void from_json(const Json&, ParticleController&)
+{
+}

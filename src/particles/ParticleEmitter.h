@@ -45,6 +45,20 @@ public:
     float spawnAccumulator = 0.0f; // seconds of emission not yet spent on a particle
     Vec2f lastPosition;            // the entity's position at the previous emission
     bool hasLastPosition = false;
+
+    // Warns when the emitter stands before the entity's Physics, whose velocity it would
+    // then read a frame late.
+    void Load(Entity& owner) override;
+    void Init(Entity& owner) override;
+    // Emits spawnRate particles per second, spread evenly back along the path the entity
+    // travelled this frame, so a fast emitter leaves a continuous trail.
+    void Update(Entity& owner, float dt) override;
+
+    // One particle for an entity with this placement. timeOffset (0 or negative) says how
+    // much earlier in the frame it was born. Other code drives an emitter through this
+    // to throw bursts.
+    void SpawnParticle(Vec2f entityPosition, Vec2f entitySize, float entityRotation, Vec2f entityVelocity, float dt,
+                       float timeOffset);
 };
 
 // {"spawnRate", "rangeBox", "rangeRadius", "velocity", "velocityRangeBox",

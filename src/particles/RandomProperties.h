@@ -18,6 +18,8 @@ public:
     Vec2f sizeMax{-1.0f, -1.0f};
     bool randomRotation = false;
     bool preserveAspectRatio = false; // the height takes the width drawn
+
+    void Init(Entity& owner) override;
 };
 
 // {"filePaths": [...], "sizeMin": [x, y], "sizeMax": [x, y], "randomRotation",
