@@ -2,6 +2,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/Mesh.h"
+#include "graphics/WindowState.h"
 
 InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, DescribeAttributes describe)
     : mesh(mesh), instanceSize(instanceSize)
@@ -17,6 +18,10 @@ InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, Descr
 
 InstanceBuffer::~InstanceBuffer()
 {
+    // Batches that outlive the window (the particle pools, at exit) go with their context;
+    // a GL call after it is gone would crash.
+    if (window == nullptr)
+        return;
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
