@@ -22,6 +22,16 @@ left to right, then down:
 The mouse cursors (Cursor/CURSOR_*.png, 64x64, drawn by the game at 50x50
 centred on the mouse) all keep their aim point on the image centre; tool
 badges sit in the top-right corner and never cover it.
+
+Particle images (Graphics/Particle/) are white with their shape in alpha, so
+the colour each particle is given shows as it is; they fade to nothing before
+the border. The top of an image is up in the world, so the streaks of
+spark_01..03 point along a particle that flies straight up. circle_02 (128) is
+a soft flash, star_01 (64) a four-point glint, scorch_01..03 (128) bursts of
+flame streaks, smoke_01..08 (128) irregular puffs. DoubleArrow.png (64, two
+white chevrons pointing up, marks an empty turret port), CashMoney.png (64, a
+gold dollar coin) and Debug/Center.png (64, a magenta crosshair marking a
+collider centre) are outlined icons drawn like the cursors.
 """
 
 import math
@@ -782,6 +792,227 @@ def make_cursor_delete():
     save_png(img, "Cursor", "CURSOR_DELETE.png")
 
 
+# --------------------------------------------------------------------------
+# Particles and markers
+# --------------------------------------------------------------------------
+# The particle program multiplies every texel by the particle's colour, which
+# fades over its life, so particle images are white (or nearly: a little grey
+# gives smoke and flames some body once tinted) with the shape in alpha, and
+# their transparent texels stay white so linear filtering adds no dark rim.
+# They fade out well before the border: a quad's square edge must never show.
+
+def hash01(ix, iy, seed):
+    """A repeatable pseudo-random value in 0..1 for an integer lattice point."""
+    h = (ix * 374761393 + iy * 668265263 + seed * 2246822519) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+
+
+def value_noise(x, y, seed):
+    ix, iy = math.floor(x), math.floor(y)
+    fx, fy = x - ix, y - iy
+    sx, sy = fx * fx * (3.0 - 2.0 * fx), fy * fy * (3.0 - 2.0 * fy)
+    top = hash01(ix, iy, seed) + (hash01(ix + 1, iy, seed) - hash01(ix, iy, seed)) * sx
+    bottom = hash01(ix, iy + 1, seed) + (hash01(ix + 1, iy + 1, seed) - hash01(ix, iy + 1, seed)) * sx
+    return top + (bottom - top) * sy
+
+
+def fbm(x, y, seed, octaves=4):
+    """Fractal value noise in 0..1 (mean about 0.5)."""
+    total, amp, norm = 0.0, 1.0, 0.0
+    for o in range(octaves):
+        f = 2.0 ** o
+        total += amp * value_noise(x * f, y * f, seed + 101 * o)
+        norm += amp
+        amp *= 0.5
+    return total / norm
+
+
+def circle_noise(angle, freq, seed, octaves=4):
+    """fbm sampled around a circle, so it wraps with the angle without a seam."""
+    return fbm(freq * math.cos(angle) + 17.0, freq * math.sin(angle) + 31.0, seed, octaves)
+
+
+def particle_image(size, alpha_at, grey_at=None, ss=1):
+    """Renders alpha_at(u, v) -> 0..1 (and optionally grey_at -> 0..1) over
+    u, v in -1..1 with +v towards the top of the image, averaging ss x ss
+    samples per pixel for thin shapes."""
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    half = size / 2.0
+    for y in range(size):
+        for x in range(size):
+            a = 0.0
+            for sy in range(ss):
+                for sx in range(ss):
+                    u = (x + (sx + 0.5) / ss - half) / half
+                    v = (half - (y + (sy + 0.5) / ss)) / half
+                    a += min(1.0, max(0.0, alpha_at(u, v)))
+            a /= ss * ss
+            alpha = clamp8(255 * a)
+            g = 255
+            if grey_at is not None and alpha > 0:
+                u = (x + 0.5 - half) / half
+                v = (half - (y + 0.5)) / half
+                g = clamp8(255 * grey_at(u, v))
+            px[x, y] = (g, g, g, alpha)
+    w, h = img.size
+    border = [px[i, 0][3] for i in range(w)] + [px[i, h - 1][3] for i in range(w)]
+    border += [px[0, i][3] for i in range(h)] + [px[w - 1, i][3] for i in range(h)]
+    assert max(border) == 0, "particle image reaches its border"
+    return img
+
+
+def make_circle_flash():
+    """circle_02: a soft round flash, hot in the middle."""
+    def alpha(u, v):
+        r = math.hypot(u, v)
+        glow = 0.7 * math.exp(-(r / 0.5) ** 2) + 0.3 * math.exp(-(r / 0.16) ** 2)
+        return glow * (1.0 - smoothstep(0.78, 0.97, r))
+    save_png(particle_image(128, alpha), "Graphics", "Particle", "circle_02.png")
+
+
+def make_star():
+    """star_01: a four-point glint with faint diagonal rays and a round core."""
+    def ray(along, across, length, width):
+        a = abs(along)
+        if a >= length:
+            return 0.0
+        return (1.0 - a / length) ** 2.2 * math.exp(-(across / width) ** 2)
+
+    def alpha(u, v):
+        r = math.hypot(u, v)
+        d1, d2 = (u + v) * 0.7071, (u - v) * 0.7071
+        main = ray(u, v, 0.95, 0.045) + ray(v, u, 0.95, 0.045)
+        diag = 0.45 * (ray(d1, d2, 0.5, 0.035) + ray(d2, d1, 0.5, 0.035))
+        core = math.exp(-(r / 0.12) ** 2) + 0.35 * math.exp(-(r / 0.32) ** 2)
+        return (main + diag + core) * (1.0 - smoothstep(0.9, 0.98, r))
+    save_png(particle_image(64, alpha, ss=4), "Graphics", "Particle", "star_01.png")
+
+
+def spark(length, core, glow, head, hot_spot):
+    """A vertical streak (the particle's direction of travel is up in the image):
+    tapered at both ends, brightest towards the head."""
+    def alpha(u, v):
+        a = abs(v) / length
+        if a >= 1.0:
+            streak = 0.0
+        else:
+            bias = 1.0 - head + head * (0.5 + 0.5 * v / length)
+            streak = (1.0 - a * a) ** 1.5 * bias * (math.exp(-(u / core) ** 2) + 0.35 * math.exp(-(u / glow) ** 2))
+        if hot_spot:
+            streak += hot_spot * math.exp(-((u / 0.07) ** 2 + ((v - 0.25 * length) / 0.07) ** 2))
+        return streak
+    return particle_image(128, alpha, ss=4)
+
+
+def make_sparks():
+    """spark_01..03: thin bright streaks of falling length; 02 and 03 carry a hot head."""
+    save_png(spark(0.9, 0.018, 0.06, 0.5, 0.0), "Graphics", "Particle", "spark_01.png")
+    save_png(spark(0.75, 0.028, 0.09, 0.6, 0.5), "Graphics", "Particle", "spark_02.png")
+    save_png(spark(0.55, 0.035, 0.12, 0.3, 0.9), "Graphics", "Particle", "spark_03.png")
+
+
+def scorch(seed, streak_freq, sharpness, reach, ragged):
+    """A burst of flame streaks out of a white-hot centre, each streak its own length."""
+    def alpha(u, v):
+        r = math.hypot(u, v)
+        ang = math.atan2(v, u)
+        length = reach * (0.55 + 0.6 * circle_noise(ang, 1.6, seed + 1, 3))
+        streaks = circle_noise(ang, streak_freq, seed, 4) ** sharpness * 2.6
+        lick = 1.0 - smoothstep(0.15 * length, length, r)
+        rough = 0.75 + 0.5 * fbm(u * 5.0 + 3.0, v * 5.0 + 7.0, seed + 2, 3) * ragged
+        core = 1.1 * math.exp(-(r / 0.2) ** 2)
+        return (streaks * lick * rough + core) * (1.0 - smoothstep(0.86, 0.97, r))
+
+    def grey(u, v):
+        return 0.8 + 0.2 * math.exp(-(math.hypot(u, v) / 0.35) ** 2)
+    return particle_image(128, alpha, grey)
+
+
+def make_scorches():
+    """scorch_01..03: bright streaky flame bursts: many fine streaks, a few
+    broad tongues, and a ragged short blast."""
+    save_png(scorch(61, 4.0, 3.0, 0.88, 0.6), "Graphics", "Particle", "scorch_01.png")
+    save_png(scorch(62, 2.2, 2.0, 0.85, 0.8), "Graphics", "Particle", "scorch_02.png")
+    save_png(scorch(63, 3.0, 2.5, 0.7, 1.2), "Graphics", "Particle", "scorch_03.png")
+
+
+def smoke(index):
+    """A soft irregular puff: overlapping round blobs, eaten into by noise."""
+    rng = random.Random(900 + index)
+    seed = 700 + 13 * index
+    blobs = [(0.0, 0.0, rng.uniform(0.4, 0.48))]
+    for _ in range(rng.randint(4, 7)):
+        ang = rng.uniform(0, 2 * math.pi)
+        dist = rng.uniform(0.15, 0.36)
+        blobs.append((dist * math.cos(ang), dist * math.sin(ang), rng.uniform(0.2, 0.32)))
+    ox, oy = rng.uniform(0, 50), rng.uniform(0, 50)
+
+    def alpha(u, v):
+        d = sum(math.exp(-((u - bx) ** 2 + (v - by) ** 2) / (br * br)) for bx, by, br in blobs)
+        n = fbm(u * 2.2 + ox, v * 2.2 + oy, seed, 5)
+        body = smoothstep(0.15, 1.6, d * (0.3 + 1.4 * n))
+        return 0.85 * body * (1.0 - smoothstep(0.82, 0.97, math.hypot(u, v)))
+
+    def grey(u, v):
+        return 0.6 + 0.4 * fbm(u * 3.0 + oy, v * 3.0 + ox, seed + 5, 4)
+    return particle_image(128, alpha, grey)
+
+
+def make_smokes():
+    """smoke_01..08: eight different puffs."""
+    for i in range(1, 9):
+        save_png(smoke(i), "Graphics", "Particle", "smoke_%02d.png" % i)
+
+
+def make_double_arrow():
+    """DoubleArrow: two stacked chevrons pointing up (the image's top is up in
+    the world), marking an empty turret port; white so it takes any tint."""
+    c = CURSOR_CENTRE
+
+    def chevron(tip, arm, thick):
+        return cm_poly([(c, tip), (c + arm, tip + arm), (c + arm, tip + arm + thick), (c, tip + thick),
+                        (c - arm, tip + arm + thick), (c - arm, tip + arm)])
+    top = chevron(9.0, 18.0, 8.0)
+    lower = chevron(27.0, 18.0, 8.0)
+    img = render_cursor([[(lower, CURSOR_PALE)], [(top, CURSOR_WHITE)]], (90, 220, 255, 120))
+    save_png(img, "Graphics", "Particle", "DoubleArrow.png")
+
+
+def glyph_dollar(cx, cy, loop, stroke, colour):
+    """A dollar sign: an S of two open loops with a bar through it."""
+    r_in, r_out = loop - stroke / 2, loop + stroke / 2
+    upper = cm_ring(cx, cy - loop, r_in, r_out, 90.0, 330.0)
+    lower = cm_ring(cx, cy + loop, r_in, r_out, 270.0, 510.0)
+    bar = cm_rect(cx - 1.25, cy - 2 * loop - 4.0, cx + 1.25, cy + 2 * loop + 4.0)
+    return [(cm_union(upper, lower, bar), colour)]
+
+
+def make_cash_money():
+    """CashMoney: a gold coin stamped with a dollar sign."""
+    c = CURSOR_CENTRE
+    rim = (196, 128, 22, 255)
+    face = (255, 204, 64, 255)
+    shine = (255, 240, 170, 255)
+    stamp = (150, 88, 10, 255)
+    coin = [(cm_disc(c, c, 27.0), rim), (cm_disc(c, c, 22.5), face),
+            (cm_ring(c, c, 18.5, 20.0, 200.0, 290.0), shine)]
+    coin += glyph_dollar(c, c, 6.5, 3.4, stamp)
+    save_png(render_cursor([coin]), "Graphics", "Particle", "CashMoney.png")
+
+
+def make_debug_center():
+    """Debug/Center: a magenta crosshair with a white centre dot, marking a
+    collider's centre in the debug view."""
+    c = CURSOR_CENTRE
+    magenta = (255, 60, 210, 255)
+    arms = cm_union(cm_rect(c - 1, c - 16, c + 1, c - 5), cm_rect(c - 1, c + 5, c + 1, c + 16),
+                    cm_rect(c - 16, c - 1, c - 5, c + 1), cm_rect(c + 5, c - 1, c + 16, c + 1))
+    img = render_cursor([[(arms, magenta), (cm_ring(c, c, 3.0, 4.5), magenta), (cm_disc(c, c, 1.5), CURSOR_WHITE)]])
+    save_png(img, "Debug", "Center.png")
+
+
 def main():
     make_error_texture()
     make_station_beacon()
@@ -797,6 +1028,14 @@ def main():
     make_cursor_rectangle()
     make_cursor_move()
     make_cursor_delete()
+    make_circle_flash()
+    make_star()
+    make_sparks()
+    make_scorches()
+    make_smokes()
+    make_double_arrow()
+    make_cash_money()
+    make_debug_center()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,1151 @@
+#!/usr/bin/python3
+"""Synthesises every sound and song the game plays, into data/Audio/.
+
+Run from anywhere:  /usr/bin/python3 tools/audio/make_audio.py [--out DIR]
+(or tools/audio/make_audio.sh, which first installs what is missing).
+Needs Debian's python3-numpy, python3-scipy and the lame encoder. Nothing is
+recorded or downloaded: every sound is built from sine waves, band-limited
+saw/square waves and seeded noise. All noise comes from fixed seeds, PCM is
+rounded without dither, and lame writes no time stamps or ID3 tags, so a
+re-run writes byte-identical files (with the same numpy/scipy/lame versions).
+
+Sound effects (mono, 44.1 kHz, 112 kbps CBR MP3 unless noted):
+  Notifications/UI_Hover.mp3        soft tick: 2.4 kHz + 1.2 kHz sine pings decaying in 12-20 ms, faint air click
+  Notifications/UI_Accept.mp3       rising two-note blip (E6 then A6), sine with light FM shine, tiny room
+  Notifications/UI_Deny.mp3         two low detuned square buzzes (155/164 Hz, then lower), "uh-uh"
+  Notifications/BoostDisabled.mp3   sputtering power-down: saw gliding 620 -> 170 Hz, chopped at 26 Hz
+  Notifications/Death_Impact.mp3    heavy hit: sub thump 125 -> 32 Hz, crunch noise, metal ring, dark fall, reverb
+  Notifications/SuccessStinger.mp3  C major bell arpeggio C5-E5-G5-C6 resolving on a shimmering chord
+  SFX/Build_Sound_1.mp3             crisp click: air transient + 320 -> 250 Hz clunk + a quieter latch click 18 ms later
+  SFX/Tile_Delete_1.mp3             de-rez pop: tone diving 1.1 kHz -> 240 Hz with a noise puff
+  SFX/CargoScore.mp3                coin chime: B5 -> E6 FM bells with an E7 sparkle
+  SFX/Ship_Tile_Hit.mp3             short metal clank: band noise burst, inharmonic partials, small thump
+  SFX/TileHit2.mp3                  tile breaking: thump, crack, crumbling noise and seeded debris ticks
+  SFX/GeneratorDestroy.mp3          electric failure: diving ring-modulated zap, spark crackle, boom
+  SFX/Explosion.mp3                 weighty blast: sub boom 60 -> 26 Hz, noise with a closing low-pass, rumble tail
+  SFX/EnemyShipDestroy.mp3          brighter blast: crack, metal shatter partials, boom, debris
+  SFX/Explosion_Far_01.wav          distant blast: dull low-passed boom and rumble, soft attack, more room (16-bit WAV)
+  SFX/Ship_Thruster.mp3             loop: deep rumble (periodic shaped noise) + 57 Hz hum harmonics, slow throb
+  SFX/Booster.mp3                   loop: jet roar (band noise around 1 kHz) + hiss + rumble, fast flutter
+
+Songs (stereo, 44.1 kHz, 112 kbps joint-stereo MP3, listed in Audio/MusicLibrary.json):
+  Music/TitleTheme.mp3        D major, 80 bpm: Dmaj7-Bm7-Gmaj7-A with a bell melody over pad, bass, arpeggio
+  Music/GrindAmbient.mp3      A minor, 90 bpm: Am9-Fmaj7-Cadd9-G6, warm pad, bass pulse, plucked arpeggio
+  Music/DustAmbient.mp3       E minor, free time: long Em9-Cmaj7-Am9-Bsus pads, drone, dust wind, sparse bells
+  Music/ComputerAmbient.mp3   F major, 100 bpm: 16th-note square arpeggio, ping-pong bleeps, pad and bass
+  Music/RoomToGrow.mp3        C major, 72 bpm: hopeful electric-piano progression, then a bell melody
+
+Loops. MP3 cannot start at sample 0: the encoder adds 576 samples of priming
+and decoders a further 529, and a decoder that does not read the LAME header
+(the one inside miniaudio 0.11 is such) also plays the header frame as 1152
+silent samples and keeps the end padding. So:
+  * Songs start from silence and end in silence; the seam falls inside that
+    silence, so it cannot click whatever a decoder adds.
+  * The two engine loops are built from one 9216-sample period (every tone a
+    multiple of 44100/9216 Hz, noise shaped on that period), 11 periods long.
+    Decoded gaplessly (LAME header honoured) the whole file loops seamlessly.
+    Decoded without gapless trimming the file is 90 MP3 frames long, and the
+    loop points the game's loop-point call sets, [L*10/100, L*90/100], lie
+    inside the sound exactly 9 periods apart, so that loop is seamless too.
+    Looping the whole file in such a decoder cannot be seamless: it always
+    hears about 65 ms of lead-in and padding silence at the seam.
+  * One-shot effects are written without the LAME header frame (-t), which
+    saves a non-gapless decoder 26 ms of silence before the sound starts.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import wave
+
+import numpy as np
+from scipy import signal
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SR = 44100
+TAU = 2.0 * np.pi
+
+# One period of the engine loops, and how many of them a loop file holds.
+# Both loops must also keep their MP3 at 90 frames (see the docstring).
+LOOP_PERIOD = 9216
+LOOP_PERIODS = 11
+LOOP_BASE_HZ = SR / LOOP_PERIOD
+# What a decoder that ignores the LAME header puts before the first sample:
+# the header frame itself, the encoder's 576 priming samples, its own 529.
+MP3_FRAME = 1152
+UNTRIMMED_LEAD = MP3_FRAME + 576 + 529
+
+SFX_KBPS = 112
+# Highest sample any decoder may return, leaving room for decoder differences.
+MAX_DECODED_PEAK = 0.95
+MUSIC_KBPS = 112
+
+
+# --------------------------------------------------------------------------
+# Small DSP helpers (float64 numpy arrays, mono unless said otherwise)
+# --------------------------------------------------------------------------
+
+def seconds(n):
+    return np.arange(n) / SR
+
+
+def samples(dur):
+    return int(round(dur * SR))
+
+
+def midi_hz(m):
+    return 440.0 * 2.0 ** ((m - 69) / 12.0)
+
+
+def sos_filter(x, kind, freq, order=2):
+    sos = signal.butter(order, freq, btype=kind, fs=SR, output="sos")
+    return signal.sosfilt(sos, x, axis=-1)
+
+
+def lowpass(x, fc, order=2):
+    return sos_filter(x, "lowpass", fc, order)
+
+
+def highpass(x, fc, order=2):
+    return sos_filter(x, "highpass", fc, order)
+
+
+def bandpass(x, lo, hi, order=2):
+    return sos_filter(x, "bandpass", [lo, hi], order)
+
+
+def sweep_lowpass(x, fc):
+    """Two cascaded one-pole low-passes whose cutoff follows the array fc;
+    explosions need a closing filter, which a fixed biquad cannot do."""
+    g = 1.0 - np.exp(-TAU * np.asarray(fc, dtype=float) / SR)
+    y = np.empty_like(x)
+    s1 = s2 = 0.0
+    for i in range(len(x)):
+        s1 += g[i] * (x[i] - s1)
+        s2 += g[i] * (s1 - s2)
+        y[i] = s2
+    return y
+
+
+def phase_of(freq, n):
+    """Running phase in cycles for a constant or per-sample frequency."""
+    f = np.broadcast_to(np.asarray(freq, dtype=float), (n,))
+    return np.cumsum(f) / SR - f[0] / SR
+
+
+def sine(freq, n, phase0=0.0):
+    return np.sin(TAU * (phase_of(freq, n) + phase0))
+
+
+def _blep(t, dt):
+    out = np.zeros_like(t)
+    lo = t < dt
+    x = t[lo] / dt[lo]
+    out[lo] = x + x - x * x - 1.0
+    hi = t > 1.0 - dt
+    x = (t[hi] - 1.0) / dt[hi]
+    out[hi] = x * x + x + x + 1.0
+    return out
+
+
+def saw(freq, n, phase0=0.0):
+    """Band-limited saw (polyBLEP), so high notes do not alias into hiss."""
+    dt = np.broadcast_to(np.asarray(freq, dtype=float) / SR, (n,)).copy()
+    t = (phase_of(freq, n) + phase0) % 1.0
+    return 2.0 * t - 1.0 - _blep(t, dt)
+
+
+def square(freq, n, phase0=0.0, width=0.5):
+    return 0.5 * (saw(freq, n, phase0) - saw(freq, n, phase0 + width))
+
+
+def env_ad(n, attack, tau):
+    """Linear attack then exponential decay with time constant tau."""
+    t = seconds(n)
+    a = np.clip(t / attack, 0.0, 1.0) if attack > 0 else np.ones(n)
+    return a * np.exp(-np.maximum(t - attack, 0.0) / tau)
+
+
+def env_note(n, attack, hold, release):
+    """Smooth (sine-squared) attack, flat hold, cosine release to exactly zero."""
+    t = seconds(n)
+    e = np.ones(n)
+    if attack > 0:
+        up = t < attack
+        e[up] = np.sin(0.5 * np.pi * t[up] / attack) ** 2
+    down = t > attack + hold
+    r = np.clip((t[down] - attack - hold) / release, 0.0, 1.0)
+    e[down] *= 0.5 * (1.0 + np.cos(np.pi * r))
+    return e
+
+
+def place(buf, x, start):
+    """Adds x into buf at sample offset start (clipped at the end)."""
+    end = min(buf.shape[-1], start + x.shape[-1])
+    if end > start:
+        buf[..., start:end] += x[..., : end - start]
+
+
+def pan(x, p):
+    """Equal-power pan of a mono signal, p in -1..1."""
+    a = (p + 1.0) * 0.25 * np.pi
+    return np.stack([x * np.cos(a), x * np.sin(a)])
+
+
+def reverb_ir(length, t60, seed, damp_hz=5000.0, stereo=True, predelay=0.012):
+    """Decaying seeded noise as a room impulse; later parts darker than early ones."""
+    rng = np.random.default_rng(seed)
+    n = samples(length)
+    t = seconds(n)
+    chans = []
+    for _ in range(2 if stereo else 1):
+        bright = rng.standard_normal(n)
+        dark = lowpass(bright, damp_hz * 0.3)
+        bright = lowpass(bright, damp_hz)
+        mixk = np.clip(t / max(length * 0.6, 1e-3), 0.0, 1.0)
+        tail = (bright * (1.0 - mixk) + dark * mixk * 2.0) * np.exp(-6.91 * t / t60)
+        tail *= np.clip(t / 0.004, 0.0, 1.0)
+        ir = np.concatenate([np.zeros(samples(predelay)), tail])
+        chans.append(ir / np.sqrt(np.sum(ir ** 2)))
+    return np.stack(chans) if stereo else chans[0]
+
+
+def convolve(x, ir):
+    """Convolution of mono or stereo x with a mono or stereo impulse response,
+    cut to the length of x (callers leave room for the tail)."""
+    if x.ndim == 1 and ir.ndim == 1:
+        return signal.fftconvolve(x, ir)[: len(x)]
+    if x.ndim == 1:
+        x = np.stack([x, x])
+    if ir.ndim == 1:
+        ir = np.stack([ir, ir])
+    return np.stack([signal.fftconvolve(x[c], ir[c])[: x.shape[1]] for c in range(2)])
+
+
+def normalise(x, peak):
+    return x * (peak / np.max(np.abs(x)))
+
+
+def fade_edges(x, fade_in=0.002, fade_out=0.01):
+    """Starts and ends a one-shot at exact zero so it never clicks on or off."""
+    n = x.shape[-1]
+    a = min(samples(fade_in), n // 2)
+    b = min(samples(fade_out), n // 2)
+    if a:
+        x[..., :a] *= np.sin(0.5 * np.pi * np.arange(a) / a) ** 2
+    if b:
+        x[..., n - b:] *= np.cos(0.5 * np.pi * (np.arange(b) + 1) / b) ** 2
+    return x
+
+
+def periodic_noise(period, seed, shape):
+    """One period of noise whose frequency content is shaped by shape(freq_hz) -> gain;
+    built in the frequency domain, so tiling it repeats without any seam."""
+    rng = np.random.default_rng(seed)
+    freqs = np.fft.rfftfreq(period, 1.0 / SR)
+    bins = shape(freqs) * np.exp(1j * rng.uniform(0.0, TAU, len(freqs)))
+    bins[0] = 0.0
+    bins[-1] = bins[-1].real
+    x = np.fft.irfft(bins, period)
+    return x / np.sqrt(np.mean(x ** 2))
+
+
+def to_pcm16(x):
+    """Float in -1..1 to interleaved little-endian 16-bit bytes, rounded, no dither."""
+    x = np.clip(np.round(x * 32767.0), -32768, 32767).astype("<i2")
+    if x.ndim == 2:
+        x = x.T.reshape(-1)
+    return x.tobytes()
+
+
+# --------------------------------------------------------------------------
+# Writers
+# --------------------------------------------------------------------------
+
+def decoded_peak(path):
+    with wave.open(path, "rb") as w:
+        pcm = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2")
+    return float(np.max(np.abs(pcm.astype(float)))) / 32768.0
+
+
+def write_wav(path, x):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(2 if x.ndim == 2 else 1)
+        w.setsampwidth(2)
+        w.setframerate(SR)
+        w.writeframes(to_pcm16(x))
+
+
+class Writer:
+    def __init__(self, out_dir):
+        self.out = out_dir
+
+    def path(self, rel):
+        full = os.path.join(self.out, rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        return full
+
+    def mp3(self, rel, x, kbps=SFX_KBPS, lame_tag=False):
+        """Encodes x; when the decoded MP3 would overshoot (sharp transients come
+        back from the encoder louder than they went in) x is turned down and
+        encoded again, so no decoder ever has to clip."""
+        stereo = x.ndim == 2
+        cmd = ["lame", "--quiet", "-m", "j" if stereo else "m", "-b", str(kbps), "--cbr", "-q", "2",
+               "--noreplaygain"]
+        if not lame_tag:
+            cmd.append("-t")
+        full = self.path(rel)
+        # lame reads raw PCM from a pipe unreliably when built with libsndfile, so
+        # it gets a plain WAV file instead.
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, "in.wav")
+            back = os.path.join(tmp, "back.wav")
+            for _ in range(4):
+                peak = float(np.max(np.abs(x)))
+                assert peak < 1.0, "%s clips (peak %.3f)" % (rel, peak)
+                write_wav(src, x)
+                subprocess.run(cmd + [src, full], check=True)
+                subprocess.run(["lame", "--quiet", "--decode", full, back], check=True)
+                decoded = decoded_peak(back)
+                if decoded < MAX_DECODED_PEAK:
+                    break
+                x = x * (0.97 * MAX_DECODED_PEAK / decoded)
+            else:
+                raise RuntimeError("%s still overshoots after encoding" % rel)
+        print("wrote %-40s %5.2f s  peak %.2f, decoded %.2f" % (rel, x.shape[-1] / SR, peak, decoded))
+
+    def wav(self, rel, x):
+        peak = float(np.max(np.abs(x)))
+        assert peak < 1.0 and x.ndim == 1
+        write_wav(self.path(rel), x)
+        print("wrote %-40s %5.2f s  peak %.2f" % (rel, len(x) / SR, peak))
+
+    def text(self, rel, content):
+        with open(self.path(rel), "w", encoding="utf-8", newline="\n") as f:
+            f.write(content)
+        print("wrote", rel)
+
+
+# --------------------------------------------------------------------------
+# Interface sounds
+# --------------------------------------------------------------------------
+
+def ui_hover():
+    n = samples(0.1)
+    x = 0.8 * sine(2400.0, n) * env_ad(n, 0.0007, 0.012)
+    x += 0.45 * sine(1200.0, n, 0.25) * env_ad(n, 0.0007, 0.02)
+    air = highpass(np.random.default_rng(11).standard_normal(n), 3000.0) * env_ad(n, 0.0002, 0.0015)
+    x += 0.25 * air
+    return normalise(fade_edges(x), 0.32)
+
+
+def ui_accept():
+    n = samples(0.34)
+    x = np.zeros(n)
+    for start, hz, tau in ((0.0, 1318.5, 0.07), (0.065, 1760.0, 0.13)):
+        m = n - samples(start)
+        mod = 0.6 * np.exp(-seconds(m) / 0.04)
+        note = np.sin(TAU * phase_of(hz, m) + mod * np.sin(TAU * phase_of(2.0 * hz, m)))
+        note += 0.18 * sine(2.0 * hz, m)
+        place(x, note * env_ad(m, 0.002, tau), samples(start))
+    x += 0.12 * convolve(x, reverb_ir(0.25, 0.22, 12, stereo=False))
+    return normalise(fade_edges(x), 0.6)
+
+
+def ui_deny():
+    n = samples(0.3)
+    x = np.zeros(n)
+    for start, hz in ((0.0, 155.0), (0.13, 138.0)):
+        m = samples(0.11)
+        buzz = square(hz, m) + square(hz * 1.058, m, 0.3)
+        place(x, buzz * env_note(m, 0.003, 0.085, 0.02), samples(start))
+    x = lowpass(x, 2200.0)
+    x = np.tanh(1.5 * x)
+    return normalise(fade_edges(x), 0.45)
+
+
+def boost_disabled():
+    n = samples(0.45)
+    t = seconds(n)
+    hz = 170.0 + 450.0 * np.exp(-t / 0.12)
+    x = saw(hz, n) + 0.5 * square(hz * 0.5, n)
+    chop = 0.6 + 0.4 * np.sign(np.sin(TAU * 26.0 * t))
+    x = lowpass(x, 2500.0) * chop * env_note(n, 0.004, 0.3, 0.12)
+    sputter = bandpass(np.random.default_rng(13).standard_normal(n), 600.0, 3000.0) * env_ad(n, 0.002, 0.05)
+    x += 0.5 * sputter
+    return normalise(fade_edges(lowpass(x, 5000.0)), 0.6)
+
+
+def death_impact():
+    n = samples(2.0)
+    t = seconds(n)
+    rng = np.random.default_rng(14)
+    thump = sine(32.0 + 93.0 * np.exp(-t / 0.06), n) * env_ad(n, 0.002, 0.5)
+    crunch = lowpass(rng.standard_normal(n), 3000.0) * env_ad(n, 0.001, 0.08)
+    ring = np.zeros(n)
+    for hz, amp, tau in ((180.0, 0.5, 0.9), (433.0, 0.35, 0.7), (711.0, 0.25, 0.5), (1129.0, 0.15, 0.35)):
+        ring += amp * sine(hz, n, rng.uniform()) * env_ad(n, 0.002, tau)
+    fall = sine(98.0 * np.exp(-t / 2.6), n) * env_note(n, 0.05, 0.8, 0.9) * 0.35
+    x = 1.2 * thump + 0.8 * crunch + 0.35 * ring + fall
+    x = np.tanh(1.6 * x)
+    x += 0.35 * convolve(x, reverb_ir(1.5, 1.3, 15, damp_hz=3000.0, stereo=False))
+    return normalise(fade_edges(x, 0.001, 0.3), 0.9)
+
+
+def bell(hz, n, ratio=3.5, index=2.0, tau=1.0, index_tau=0.4):
+    t = seconds(n)
+    mod = index * np.exp(-t / index_tau) * np.sin(TAU * phase_of(hz * ratio, n))
+    return np.sin(TAU * phase_of(hz, n) + mod) * env_ad(n, 0.002, tau)
+
+
+def success_stinger():
+    n = samples(2.3)
+    x = np.zeros(n)
+    notes = (72, 76, 79, 84)
+    for i, m in enumerate(notes):
+        start = samples(0.09 * i)
+        k = n - start
+        place(x, 0.5 * bell(midi_hz(m), k, ratio=2.0, index=1.4, tau=0.9), start)
+    chord_start = samples(0.36)
+    k = n - chord_start
+    chord = np.zeros(k)
+    for m in (72, 76, 79, 84, 88):
+        chord += saw(midi_hz(m) * 1.003, k) + saw(midi_hz(m) * 0.997, k, 0.5)
+    chord = lowpass(chord, 2800.0) * env_note(k, 0.12, 0.6, 1.1) * 0.09
+    place(x, chord, chord_start)
+    place(x, 0.4 * bell(midi_hz(96), k, ratio=2.0, index=0.8, tau=0.7), chord_start)
+    x += 0.35 * convolve(x, reverb_ir(1.8, 1.6, 16, stereo=False))
+    return normalise(fade_edges(x, 0.001, 0.4), 0.85)
+
+
+# --------------------------------------------------------------------------
+# Ship and building sounds
+# --------------------------------------------------------------------------
+
+def build_click():
+    n = samples(0.17)
+    t = seconds(n)
+    rng = np.random.default_rng(21)
+    air = highpass(rng.standard_normal(n), 2500.0) * env_ad(n, 0.0002, 0.0015)
+    clunk = sine(250.0 + 70.0 * np.exp(-t / 0.01), n) * env_ad(n, 0.0005, 0.025)
+    clunk += 0.35 * sine(1250.0, n) * env_ad(n, 0.0005, 0.012)
+    x = 0.9 * air + clunk
+    latch = np.zeros(n)
+    m = n - samples(0.018)
+    latch_sig = highpass(rng.standard_normal(m), 3500.0) * env_ad(m, 0.0002, 0.001)
+    latch_sig += 0.4 * sine(1900.0, m) * env_ad(m, 0.0003, 0.008)
+    place(latch, latch_sig, samples(0.018))
+    x += 0.4 * latch
+    return normalise(fade_edges(x, 0.0003, 0.02), 0.8)
+
+
+def tile_delete():
+    n = samples(0.22)
+    t = seconds(n)
+    hz = 240.0 + 860.0 * np.exp(-t / 0.03)
+    x = (sine(hz, n) + 0.25 * sine(2.0 * hz, n)) * env_ad(n, 0.001, 0.05)
+    puff = bandpass(np.random.default_rng(22).standard_normal(n), 1000.0, 5000.0) * env_ad(n, 0.0005, 0.02)
+    x += 0.35 * puff
+    return normalise(fade_edges(x, 0.0005, 0.03), 0.7)
+
+
+def cargo_score():
+    n = samples(0.7)
+    x = np.zeros(n)
+    first = samples(0.065)
+    place(x, 0.7 * bell(987.77, first + samples(0.03), ratio=2.0, index=1.2, tau=0.05), 0)
+    k = n - first
+    place(x, bell(1318.51, k, ratio=2.0, index=1.5, tau=0.28, index_tau=0.08), first)
+    place(x, 0.25 * bell(2637.02, k, ratio=3.0, index=0.6, tau=0.15), first + samples(0.01))
+    x += 0.18 * convolve(x, reverb_ir(0.6, 0.5, 23, stereo=False))
+    return normalise(fade_edges(x, 0.0005, 0.1), 0.7)
+
+
+def tile_hit():
+    n = samples(0.24)
+    t = seconds(n)
+    rng = np.random.default_rng(24)
+    burst = bandpass(rng.standard_normal(n), 1500.0, 6000.0) * env_ad(n, 0.0003, 0.006)
+    metal = np.zeros(n)
+    for hz, tau, amp in ((410.0, 0.12, 0.6), (1093.0, 0.08, 0.45), (1737.0, 0.06, 0.35), (2563.0, 0.04, 0.25)):
+        metal += amp * sine(hz, n, rng.uniform()) * env_ad(n, 0.0005, tau)
+    thump = sine(70.0 + 70.0 * np.exp(-t / 0.015), n) * env_ad(n, 0.001, 0.04)
+    x = np.tanh(1.8 * (0.9 * burst + 0.6 * metal + 0.9 * thump))
+    return normalise(fade_edges(x, 0.0003, 0.03), 0.85)
+
+
+def debris_ticks(n, rng, count, t0, t1):
+    """Scattered little impacts of falling fragments, quieter as they go."""
+    x = np.zeros(n)
+    for _ in range(count):
+        start = samples(rng.uniform(t0, t1))
+        m = samples(0.03)
+        tick = bandpass(rng.standard_normal(m), 1200.0, rng.uniform(3000.0, 7000.0)) * env_ad(m, 0.0003, 0.004)
+        tick += 0.5 * sine(rng.uniform(700.0, 2500.0), m) * env_ad(m, 0.0005, 0.01)
+        place(x, tick * rng.uniform(0.3, 1.0) * (1.0 - (start / SR - t0) / (t1 - t0 + 0.2)), start)
+    return x
+
+
+def tile_break():
+    n = samples(0.6)
+    t = seconds(n)
+    rng = np.random.default_rng(25)
+    thump = sine(45.0 + 65.0 * np.exp(-t / 0.03), n) * env_ad(n, 0.001, 0.09)
+    crack = highpass(rng.standard_normal(n), 800.0) * env_ad(n, 0.0003, 0.03)
+    grit = np.repeat(rng.uniform(0.2, 1.0, n // 220 + 1), 220)[:n]
+    crumble = lowpass(rng.standard_normal(n), 2500.0) * grit * env_ad(n, 0.003, 0.15)
+    x = 1.0 * thump + 0.7 * crack + 0.6 * crumble + 0.5 * debris_ticks(n, rng, 10, 0.05, 0.45)
+    x = np.tanh(1.5 * x)
+    return normalise(fade_edges(x, 0.0003, 0.05), 0.8)
+
+
+def generator_destroy():
+    n = samples(1.2)
+    t = seconds(n)
+    rng = np.random.default_rng(26)
+    hz = 70.0 + 830.0 * np.exp(-t / 0.15)
+    zap = saw(hz, n) * sine(53.0, n) + 0.5 * square(hz * 1.5, n)
+    zap = bandpass(zap, 150.0, 5000.0) * env_ad(n, 0.002, 0.3)
+    density = 0.02 * np.exp(-t / 0.35)
+    sparks = (rng.uniform(size=n) < density) * rng.uniform(-1.0, 1.0, n)
+    crackle = highpass(lowpass(sparks, 9000.0), 1500.0) * 4.0
+    boom = sine(35.0 + 45.0 * np.exp(-t / 0.05), n) * env_ad(n, 0.003, 0.3)
+    boom += 0.5 * lowpass(rng.standard_normal(n), 400.0) * env_ad(n, 0.005, 0.25)
+    x = 0.5 * zap + 0.6 * crackle + 1.0 * boom
+    x = np.tanh(1.3 * x)
+    x += 0.2 * convolve(x, reverb_ir(1.0, 0.8, 27, stereo=False))
+    return normalise(fade_edges(x, 0.0005, 0.2), 0.9)
+
+
+def explosion_core(n, rng, boom_hz=(26.0, 34.0), close=(5000.0, 250.0), attack=0.004):
+    t = seconds(n)
+    boom = sine(boom_hz[0] + boom_hz[1] * np.exp(-t / 0.12), n) * env_ad(n, attack, 0.45)
+    noise = rng.standard_normal(n)
+    fc = close[1] + (close[0] - close[1]) * np.exp(-t / 0.18)
+    body = sweep_lowpass(noise, fc)
+    body = body / np.max(np.abs(body))
+    body *= env_ad(n, attack, 0.35) + 0.3 * env_ad(n, attack, 0.9)
+    rumble = lowpass(rng.standard_normal(n), 120.0)
+    rumble = rumble / np.max(np.abs(rumble)) * env_note(n, 0.05, 0.2, 1.2)
+    return boom, body, rumble
+
+
+def explosion():
+    n = samples(1.8)
+    rng = np.random.default_rng(28)
+    boom, body, rumble = explosion_core(n, rng)
+    density = 0.01 * np.exp(-seconds(n) / 0.3)
+    crackle = bandpass((rng.uniform(size=n) < density) * rng.uniform(-1.0, 1.0, n), 2000.0, 7000.0)
+    x = 1.1 * boom + 0.9 * body + 0.5 * rumble + 0.6 * crackle
+    x = np.tanh(1.4 * x)
+    x += 0.2 * convolve(x, reverb_ir(1.2, 1.0, 29, damp_hz=3000.0, stereo=False))
+    return normalise(fade_edges(x, 0.0005, 0.3), 0.88)
+
+
+def enemy_ship_destroy():
+    n = samples(1.6)
+    rng = np.random.default_rng(30)
+    boom, body, rumble = explosion_core(n, rng, boom_hz=(34.0, 50.0), close=(8000.0, 400.0), attack=0.002)
+    crack = highpass(rng.standard_normal(n), 1500.0) * env_ad(n, 0.0002, 0.012)
+    shatter = np.zeros(n)
+    for _ in range(8):
+        hz = rng.uniform(600.0, 4000.0)
+        shatter += sine(hz, n, rng.uniform()) * env_ad(n, 0.001, rng.uniform(0.1, 0.4)) * rng.uniform(0.3, 1.0)
+    shatter /= np.max(np.abs(shatter))
+    x = 0.9 * boom + 0.8 * body + 0.4 * rumble + 0.8 * crack + 0.3 * shatter
+    x += 0.4 * debris_ticks(n, rng, 14, 0.1, 1.0)
+    x = np.tanh(1.4 * x)
+    x += 0.2 * convolve(x, reverb_ir(1.2, 1.0, 31, stereo=False))
+    return normalise(fade_edges(x, 0.0005, 0.3), 0.88)
+
+
+def explosion_far():
+    n = samples(2.0)
+    rng = np.random.default_rng(32)
+    boom, body, rumble = explosion_core(n, rng, boom_hz=(24.0, 22.0), close=(900.0, 150.0), attack=0.025)
+    x = 1.0 * boom + 0.7 * lowpass(body, 600.0, 4) + 0.6 * rumble
+    x = np.tanh(1.2 * x)
+    x += 0.5 * convolve(x, reverb_ir(1.8, 1.6, 33, damp_hz=1500.0, stereo=False, predelay=0.04))
+    x = lowpass(x, 900.0)
+    return normalise(fade_edges(x, 0.002, 0.4), 0.7)
+
+
+def engine_loop(parts, flutter):
+    """One period of the parts summed and amplitude-modulated by flutter
+    (a list of (harmonic of the base frequency, depth)), tiled to the loop
+    length. Every component repeats exactly once per period."""
+    p = LOOP_PERIOD
+    t = np.arange(p) / SR
+    one = np.zeros(p)
+    for part in parts:
+        one += part
+    am = np.ones(p)
+    for k, depth in flutter:
+        am += depth * np.sin(TAU * k * LOOP_BASE_HZ * t)
+    one *= am
+    return np.tile(one, LOOP_PERIODS)
+
+
+def harmonic(k, amp, phase=0.0):
+    t = np.arange(LOOP_PERIOD) / SR
+    return amp * np.sin(TAU * (k * LOOP_BASE_HZ * t + phase))
+
+
+def thruster():
+    rumble = periodic_noise(LOOP_PERIOD, 41, lambda f: 1.0 / np.sqrt(1.0 + (f / 220.0) ** 4) * np.clip(f / 30.0, 0, 1))
+    air = periodic_noise(LOOP_PERIOD, 42, lambda f: np.exp(-((np.log2(np.maximum(f, 1.0) / 1500.0)) ** 2) / 0.8))
+    hum = harmonic(12, 0.55) + harmonic(24, 0.35, 0.3) + harmonic(36, 0.18, 0.6) + harmonic(48, 0.1, 0.1)
+    x = engine_loop([1.0 * rumble, 0.12 * air, hum], [(1, 0.12), (2, 0.06)])
+    return normalise(x, 0.7)
+
+
+def booster():
+    roar = periodic_noise(LOOP_PERIOD, 43, lambda f: np.exp(-((np.log2(np.maximum(f, 1.0) / 1000.0)) ** 2) / 2.5))
+    hiss = periodic_noise(LOOP_PERIOD, 44, lambda f: np.clip((f - 3000.0) / 2000.0, 0, 1) * np.exp(-f / 9000.0))
+    rumble = periodic_noise(LOOP_PERIOD, 45, lambda f: 1.0 / (1.0 + (f / 150.0) ** 4) * np.clip(f / 30.0, 0, 1))
+    whine = harmonic(251, 0.08) + harmonic(502, 0.03)
+    x = engine_loop([1.0 * roar, 0.2 * hiss, 0.7 * rumble, whine], [(2, 0.1), (4, 0.05)])
+    return normalise(x, 0.8)
+
+
+# --------------------------------------------------------------------------
+# Music
+# --------------------------------------------------------------------------
+
+def pad_voice(midi, dur, rng, attack=1.0, release=2.0, detune=0.004, gain=1.0):
+    """Three detuned band-limited saws spread left, centre, right (stereo)."""
+    n = samples(dur + release)
+    hz = midi_hz(midi)
+    e = env_note(n, attack, max(dur - attack, 0.0), release) * gain
+    out = np.zeros((2, n))
+    for ratio, p in ((1.0 - detune, -0.6), (1.0, 0.0), (1.0 + detune, 0.6)):
+        out += pan(saw(hz * ratio, n, rng.uniform()) * e, p)
+    return out / 3.0
+
+
+def pluck_voice(midi, dur, tau=0.35, bright=5.0):
+    """Saw through a low-pass a few harmonics above the note, decaying."""
+    n = samples(dur + 0.6)
+    hz = midi_hz(midi)
+    x = lowpass(saw(hz, n) + 0.5 * sine(hz, n), min(hz * bright, 9000.0))
+    return x * env_ad(n, 0.003, tau) * env_note(n, 0.0, dur + 0.3, 0.3)
+
+
+def epiano_voice(midi, dur, tau=1.1):
+    """FM electric piano: ratio-1 body whose brightness fades, plus a short tine."""
+    n = samples(dur + 0.8)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    index = 1.6 * np.exp(-t / 0.22) + 0.25
+    body = np.sin(TAU * phase_of(hz, n) + index * np.sin(TAU * phase_of(hz, n)))
+    tine = 0.18 * sine(hz * 7.0, n) * np.exp(-t / 0.03)
+    return (body + tine) * env_ad(n, 0.002, tau) * env_note(n, 0.0, dur + 0.2, 0.6)
+
+
+def lead_voice(midi, dur):
+    """Bell attack over a soft sine body with a late vibrato: the melody voice."""
+    n = samples(dur + 0.5)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    vib = 1.0 + 0.003 * np.sin(TAU * 5.2 * t) * np.clip((t - 0.35) / 0.4, 0.0, 1.0)
+    body = sine(hz * vib, n) + 0.22 * sine(2.0 * hz * vib, n) + 0.06 * sine(3.0 * hz * vib, n)
+    body *= env_note(n, 0.03, dur, 0.35)
+    return 0.55 * bell(hz, n, ratio=2.0, index=1.1, tau=0.9, index_tau=0.25) + 0.5 * body
+
+
+def bass_voice(midi, dur, release=0.25, tau=None, attack=0.012):
+    n = samples(dur + release)
+    hz = midi_hz(midi)
+    x = sine(hz, n) + 0.28 * sine(2.0 * hz, n) + 0.08 * lowpass(saw(hz, n), 600.0)
+    x *= env_note(n, attack, max(dur - attack, 0.0), release)
+    if tau is not None:
+        x *= env_ad(n, 0.0, tau)
+    return x
+
+
+def blip_voice(midi, tau=0.09):
+    n = samples(0.4)
+    hz = midi_hz(midi)
+    x = lowpass(square(hz, n, width=0.3), 3200.0) * env_ad(n, 0.002, tau)
+    return fade_edges(x, 0.001, 0.05)
+
+
+def hat(rng, tau=0.006):
+    n = samples(0.06)
+    return highpass(rng.standard_normal(n), 6000.0) * env_ad(n, 0.0005, tau)
+
+
+class Song:
+    """Buses of stereo audio with a reverb send each; mixed and mastered at the end."""
+
+    def __init__(self, length, seed):
+        self.n = samples(length)
+        self.rng = np.random.default_rng(seed)
+        self.seed = seed
+        self.buses = {}
+
+    def add(self, bus, x, start, p=0.0, gain=1.0):
+        if bus not in self.buses:
+            self.buses[bus] = np.zeros((2, self.n))
+        if x.ndim == 1:
+            x = pan(x, p)
+        place(self.buses[bus], gain * x, samples(start))
+
+    def mix(self, settings, ir_len=3.5, t60=3.0, tail_fade=3.0):
+        """settings: bus -> dict(level=dB, lp=cutoff, hp=cutoff, send=reverb amount,
+        delay=(seconds, feedback)). Each bus is set to its level (RMS while it
+        sounds), so the balance does not depend on how many notes a bus holds.
+        Returns the mastered stereo song."""
+        dry = np.zeros((2, self.n))
+        wet = np.zeros((2, self.n))
+        for name in sorted(self.buses):
+            x = self.buses[name]
+            cfg = settings[name]
+            if "lp" in cfg:
+                x = lowpass(x, cfg["lp"])
+            if "hp" in cfg:
+                x = highpass(x, cfg["hp"])
+            if "delay" in cfg:
+                x = ping_pong(x, *cfg["delay"])
+            x = x * (10.0 ** (cfg["level"] / 20.0) / sounding_rms(x))
+            dry += x
+            wet += cfg.get("send", 0.2) * x
+        dry += convolve(wet, reverb_ir(ir_len, t60, self.seed + 1000, damp_hz=6000.0))
+        return master(dry, tail_fade)
+
+
+def sounding_rms(x):
+    """RMS over the stretches where a bus is audible, so sparse parts are not
+    judged by their silence."""
+    level = np.max(np.abs(x), axis=0)
+    win = samples(0.05)
+    c = np.concatenate([[0.0], np.cumsum(level)])
+    smooth = np.interp(np.arange(len(level)), np.arange(len(c) - win) + win // 2, (c[win:] - c[:-win]) / win)
+    on = smooth > 0.02 * np.max(smooth)
+    return np.sqrt(np.mean(x[:, on] ** 2))
+
+
+def ping_pong(x, delay, feedback, repeats=6):
+    """Echoes alternating right and left, each feedback times quieter."""
+    mono = 0.5 * (x[0] + x[1])
+    out = x.copy()
+    d = samples(delay)
+    for k in range(1, repeats + 1):
+        place(out[k % 2], (feedback ** k) * mono[: max(0, len(mono) - k * d)], k * d)
+    return out
+
+
+def soft_limit(x, knee=0.7, ceiling=0.97):
+    a = np.abs(x)
+    over = a > knee
+    y = x.copy()
+    y[over] = np.sign(x[over]) * (knee + (ceiling - knee) * np.tanh((a[over] - knee) / (ceiling - knee)))
+    return y
+
+
+def master(x, tail_fade):
+    """Even loudness across songs, soft peaks, and a start and end at exact silence
+    so the loop seam sits in silence."""
+    x = highpass(x, 28.0)
+    loud = x[:, np.max(np.abs(x), axis=0) > 1e-4]
+    x = x * (10.0 ** (-19.0 / 20.0) / np.sqrt(np.mean(loud ** 2)))
+    x = soft_limit(x)
+    n = x.shape[1]
+    a = samples(0.01)
+    x[:, :a] *= np.sin(0.5 * np.pi * np.arange(a) / a) ** 2
+    b = samples(tail_fade)
+    x[:, n - b:] *= np.cos(0.5 * np.pi * (np.arange(b) + 1) / b) ** 2
+    x[:, -samples(0.05):] = 0.0
+    assert np.max(np.abs(x[:, :a])) < 0.01, "a song must rise from silence"
+    return x
+
+
+def title_theme():
+    beat = 0.75
+    bar = 4 * beat
+    chords = [  # pad voicing, bass, arpeggio tones
+        ([50, 57, 61, 66], 38, [62, 66, 69, 73]),   # Dmaj7
+        ([47, 54, 57, 62], 35, [59, 62, 66, 69]),   # Bm7
+        ([43, 50, 59, 66], 31, [55, 59, 62, 66]),   # Gmaj7
+        ([45, 52, 59, 61], 33, [57, 61, 64, 71]),   # A(add9)
+    ]
+    melody = [  # (beat in the 8-bar phrase, beats, note)
+        (0, 1, 78), (1, 1, 81), (2, 1.5, 85), (3.5, 0.5, 83),
+        (4, 2, 81), (6, 1, 78), (7, 1, 74),
+        (8, 1, 76), (9, 1, 78), (10, 1, 79), (11, 1, 83),
+        (12, 3, 81),
+        (16, 1, 78), (17, 1, 81), (18, 1.5, 86), (19.5, 0.5, 85),
+        (20, 1, 83), (21, 1, 81), (22, 2, 78),
+        (24, 1, 79), (25, 0.5, 78), (25.5, 0.5, 76), (26, 1, 74), (27, 1, 76),
+        (28, 1.5, 76), (29.5, 0.5, 73), (30, 2, 69),
+    ]
+    bars = 24
+    end = bars * bar
+    song = Song(end + 11.0, 101)
+    rng = song.rng
+    arp_pattern = [0, 1, 2, 3, 2, 1, 2, 3]
+    for b in range(bars):
+        pad, bass, arp = chords[b % 4]
+        t0 = b * bar
+        first = b == 0
+        for m in pad:
+            song.add("pad", pad_voice(m, bar + 0.3, rng, attack=2.5 if first else 0.5, release=1.5), t0)
+        song.add("bass", bass_voice(bass, bar - 0.1, attack=1.5 if first else 0.012), t0,
+                 gain=0.9 if b >= 4 else 0.6)
+        if 12 <= b < 20:
+            song.add("bass", bass_voice(bass + 12, beat * 1.5, tau=0.5), t0 + 2.5 * beat, gain=0.3)
+        if b >= 2:
+            fade = 1.0 if b < 21 else max(0.25, 1.0 - 0.25 * (b - 20))
+            for i, k in enumerate(arp_pattern):
+                song.add("arp", pluck_voice(arp[k], beat / 2, tau=0.3), t0 + i * beat / 2,
+                         p=0.35 if i % 2 else -0.35, gain=(0.55 if i % 4 == 0 else 0.4) * fade)
+    for phrase, (start_bar, sparkle) in enumerate(((4, False), (12, True))):
+        for at, length, m in melody:
+            t = start_bar * bar + at * beat
+            song.add("lead", lead_voice(m, length * beat * 0.95), t, p=0.05)
+            if sparkle:
+                song.add("lead", bell(midi_hz(m + 12), samples(1.5), ratio=3.0, index=0.7, tau=0.5),
+                         t, p=-0.3, gain=0.18)
+    for at, length, m in melody[:7]:
+        song.add("lead", lead_voice(m, length * beat * 0.95), 20 * bar + at * beat, gain=0.75)
+    # Closing Dmaj9 that rings out into the silence the loop restarts from.
+    for m in (50, 57, 61, 64, 66):
+        song.add("pad", pad_voice(m, 4.5, rng, attack=0.4, release=4.0), end)
+    song.add("bass", bass_voice(38, 4.5, release=2.5), end)
+    song.add("lead", lead_voice(74, 4.0), end, gain=0.8)
+    song.add("lead", bell(midi_hz(86), samples(4.0), ratio=3.0, index=0.7, tau=1.5), end + 0.02, p=-0.3, gain=0.2)
+    return song.mix({
+        "pad": dict(level=-9.0, lp=1500.0, send=0.35),
+        "bass": dict(level=-10.0, lp=400.0, send=0.05),
+        "arp": dict(level=-13.0, send=0.3, delay=(beat * 0.75, 0.35)),
+        "lead": dict(level=-5.0, send=0.4, delay=(beat * 1.5, 0.25)),
+    }, t60=3.2, tail_fade=3.5)
+
+
+def grind_ambient():
+    beat = 60.0 / 90.0
+    bar = 4 * beat
+    chords = [
+        ([57, 60, 64, 67, 71], 45, [57, 60, 64, 67, 71, 72]),   # Am9
+        ([53, 57, 60, 64], 41, [53, 57, 60, 64, 65, 69]),       # Fmaj7
+        ([48, 55, 60, 62, 64], 36, [55, 60, 62, 64, 67, 72]),   # Cadd9
+        ([55, 59, 62, 64], 43, [55, 59, 62, 64, 67, 71]),       # G6
+    ]
+    cycles = 3
+    bars = cycles * 8
+    end = bars * bar
+    song = Song(end + 10.0, 202)
+    rng = song.rng
+    step = 2
+    for b in range(bars):
+        pad, bass, arp = chords[(b // 2) % 4]
+        t0 = b * bar
+        cycle = b // 8
+        if b % 2 == 0:
+            for m in pad:
+                song.add("pad", pad_voice(m, 2 * bar + 0.4, rng, attack=3.0 if b == 0 else 0.8, release=1.8), t0)
+        if cycle == 0:
+            if b % 2 == 0:
+                song.add("bass", bass_voice(bass, 2 * bar - 0.1, attack=2.0 if b == 0 else 0.012), t0, gain=0.7)
+        else:
+            for i in range(8):
+                accent = 1.0 if i % 4 == 0 else 0.55
+                note = bass + (12 if i == 6 else 0)
+                song.add("bass", bass_voice(note, beat / 2 * 0.8, release=0.08, tau=0.25), t0 + i * beat / 2,
+                         gain=0.85 * accent)
+        if cycle >= 1:
+            for i in range(8):
+                step = int(np.clip(step + rng.choice([-2, -1, 1, 1, 2]), 0, len(arp) - 1))
+                if rng.uniform() < 0.85:
+                    song.add("arp", pluck_voice(arp[step] + 12, beat / 2, tau=0.25, bright=4.0),
+                             t0 + i * beat / 2, p=rng.uniform(-0.5, 0.5), gain=rng.uniform(0.35, 0.55))
+        if cycle == 2:
+            for i in range(8):
+                if i % 2 == 1:
+                    song.add("tick", hat(rng), t0 + i * beat / 2, p=0.3, gain=0.5 if i % 4 == 3 else 0.3)
+            if b % 2 == 0:
+                song.add("bell", bell(midi_hz(arp[-1] + 12), samples(3.0), ratio=3.5, index=1.0, tau=1.2),
+                         t0 + beat, p=-0.4)
+    for m in chords[0][0]:
+        song.add("pad", pad_voice(m, 4.0, rng, attack=0.6, release=3.5), end)
+    song.add("bass", bass_voice(45, 4.0, release=2.0), end, gain=0.7)
+    song.add("bell", bell(midi_hz(76), samples(4.0), ratio=3.5, index=1.0, tau=1.5), end + beat, p=-0.3)
+    return song.mix({
+        "pad": dict(level=-8.0, lp=1300.0, send=0.35),
+        "bass": dict(level=-10.0, lp=500.0, send=0.05),
+        "arp": dict(level=-12.0, send=0.35, delay=(beat * 0.75, 0.3)),
+        "tick": dict(level=-26.0, send=0.2),
+        "bell": dict(level=-12.0, send=0.5),
+    }, t60=3.0, tail_fade=3.0)
+
+
+def dust_ambient():
+    chord_len = 7.5
+    chords = [
+        ([52, 55, 59, 62, 66], 40),   # Em9
+        ([48, 55, 59, 64, 66], 36),   # Cmaj7(#11)
+        ([45, 55, 59, 60, 64], 33),   # Am9
+        ([47, 52, 54, 59, 64], 35),   # Bsus4
+    ]
+    count = 8
+    end = count * chord_len
+    song = Song(end + 14.0, 303)
+    rng = song.rng
+    for c in range(count):
+        pad, root = chords[c % 4]
+        t0 = c * chord_len
+        for m in pad:
+            song.add("pad", pad_voice(m, chord_len + 1.0, rng, attack=4.0 if c == 0 else 2.5, release=3.0,
+                                      detune=0.006), t0)
+        song.add("drone", bass_voice(root, chord_len + 0.5, release=2.5, attack=3.0 if c == 0 else 0.3), t0,
+                 gain=0.8)
+    for m in chords[0][0]:
+        song.add("pad", pad_voice(m, 6.0, rng, attack=2.0, release=5.0, detune=0.006), end)
+    song.add("drone", bass_voice(40, 6.0, release=4.0), end, gain=0.8)
+    # A low E under the whole piece, entering and leaving slowly.
+    n_drone = samples(end + 9.0)
+    drone = (sine(midi_hz(28), n_drone) + 0.3 * sine(midi_hz(40) * 1.002, n_drone))
+    song.add("drone", drone * env_note(n_drone, 6.0, end - 4.0, 7.0), 0.0, gain=0.5)
+    # Dust: two independent noise bands drifting in level, one per side.
+    n_wind = samples(end + 10.0)
+    for side, seed in ((-0.7, 1), (0.7, 2)):
+        r = np.random.default_rng(song.seed * 10 + seed)
+        band = bandpass(r.standard_normal(n_wind), 350.0, 2500.0)
+        swell = np.interp(np.arange(n_wind), np.linspace(0, n_wind, 12), r.uniform(0.2, 1.0, 12))
+        song.add("wind", band * swell * env_note(n_wind, 5.0, end - 2.0, 6.0), 0.0, p=side)
+    pentatonic = [76, 79, 81, 83, 86, 88]
+    t = 3.0
+    while t < end - 1.0:
+        m = int(rng.choice(pentatonic))
+        song.add("bell", bell(midi_hz(m), samples(4.0), ratio=3.5, index=1.2, tau=1.6), t,
+                 p=rng.uniform(-0.7, 0.7), gain=rng.uniform(0.5, 1.0))
+        t += rng.uniform(1.8, 3.6)
+    song.add("bell", bell(midi_hz(76), samples(5.0), ratio=3.5, index=1.2, tau=2.0), end + 0.5, gain=0.9)
+    return song.mix({
+        "pad": dict(level=-7.0, lp=900.0, send=0.45),
+        "drone": dict(level=-11.0, lp=300.0, send=0.1),
+        "wind": dict(level=-22.0, send=0.3),
+        "bell": dict(level=-10.0, send=0.7, delay=(0.9, 0.3)),
+    }, ir_len=5.0, t60=4.5, tail_fade=4.5)
+
+
+def computer_ambient():
+    beat = 0.6
+    bar = 4 * beat
+    s16 = beat / 4
+    chords = [
+        ([53, 57, 60, 64], 41, [65, 69, 72, 76]),   # Fmaj7
+        ([57, 60, 64, 67], 45, [64, 67, 69, 72]),   # Am7
+        ([50, 57, 60, 65], 38, [62, 65, 69, 72]),   # Dm7
+        ([46, 53, 57, 62], 46, [62, 65, 69, 70]),   # Bbmaj7
+    ]
+    seq = [0, 2, 4, 1, 3, 5, 2, 4, 6, 4, 2, 5, 3, 1, 3, 5]
+    bass_line = [0, None, 0, 12, None, 0, 7, None]
+    bars = 28
+    end = bars * bar
+    song = Song(end + 10.0, 404)
+    rng = song.rng
+    bleep_notes = [77, 81, 84, 86, 89, 91, 93]
+    for b in range(bars):
+        pad, bass, arp = chords[b % 4]
+        t0 = b * bar
+        for m in pad:
+            song.add("pad", pad_voice(m, bar + 0.3, rng, attack=2.0 if b == 0 else 0.4, release=1.2), t0)
+        tones = arp + [m + 12 for m in arp]
+        if 4 <= b < 26:
+            fade = 1.0 if b < 24 else 0.6 - 0.2 * (b - 24)
+            for i, k in enumerate(seq):
+                song.add("arp", blip_voice(tones[k], tau=0.08), t0 + i * s16, p=0.25 * np.sin(i * 0.7),
+                         gain=(0.6 if i % 4 == 0 else 0.4) * fade)
+        if 12 <= b < 24:
+            for i, off in enumerate(bass_line):
+                if off is not None:
+                    song.add("bass", bass_voice(bass + off - 12, beat / 2 * 0.7, release=0.06, tau=0.2),
+                             t0 + i * beat / 2, gain=0.9)
+        if 1 <= b < 24:
+            for i in range(16):
+                if rng.uniform() < (0.1 if b < 12 else 0.16):
+                    m = int(rng.choice(bleep_notes))
+                    n = samples(0.25)
+                    x = sine(midi_hz(m), n) * env_ad(n, 0.002, 0.05)
+                    song.add("bleep", fade_edges(x), t0 + i * s16, p=rng.uniform(-0.8, 0.8))
+    for m in (53, 57, 60, 64, 67):
+        song.add("pad", pad_voice(m, 4.0, rng, attack=0.4, release=3.5), end)
+    song.add("bass", bass_voice(41, 3.0, release=2.0), end, gain=0.7)
+    for i, m in enumerate((65, 69, 72, 76, 79)):
+        song.add("arp", blip_voice(m, tau=0.25), end + i * s16 * 2, gain=0.5 - 0.06 * i)
+    return song.mix({
+        "pad": dict(level=-10.0, lp=1200.0, send=0.35),
+        "arp": dict(level=-9.0, send=0.25, delay=(3 * s16, 0.4)),
+        "bass": dict(level=-10.0, lp=700.0, send=0.05),
+        "bleep": dict(level=-15.0, send=0.4, delay=(2 * s16, 0.35)),
+    }, t60=2.8, tail_fade=3.5)
+
+
+def room_to_grow():
+    beat = 60.0 / 72.0
+    bar = 4 * beat
+    prog = [  # pad voicing, bass, broken-chord tones
+        ([48, 55, 60, 64], 36, [60, 64, 67, 72]),   # C
+        ([47, 55, 59, 62], 35, [59, 62, 67, 71]),   # G/B
+        ([45, 55, 60, 64], 33, [57, 60, 64, 67]),   # Am7
+        ([41, 53, 57, 64], 41, [57, 60, 64, 65]),   # Fmaj7
+        ([40, 55, 60, 64], 40, [60, 64, 67, 72]),   # C/E
+        ([41, 57, 60, 65], 41, [57, 60, 65, 69]),   # F
+        ([43, 55, 60, 62], 43, [55, 60, 62, 67]),   # Gsus4
+        ([43, 55, 59, 62], 43, [55, 59, 62, 67]),   # G
+    ]
+    intro = [prog[3], prog[6]]
+    ending = [prog[5]]
+    final = ([48, 55, 60, 64, 67], 36, [60, 64, 67, 72])
+    plan = intro + prog + prog + ending
+    melody = [
+        (0, 1, 76), (1, 1, 79), (2, 2, 84),
+        (4, 1.5, 83), (5.5, 0.5, 81), (6, 2, 79),
+        (8, 1, 81), (9, 1, 84), (10, 1.5, 88), (11.5, 0.5, 86),
+        (12, 3, 84), (15, 1, 81),
+        (16, 1, 79), (17, 1, 76), (18, 1, 79), (19, 1, 84),
+        (20, 2, 81), (22, 1, 77), (23, 1, 81),
+        (24, 1, 86), (25, 1, 84), (26, 2, 79),
+        (28, 2, 83), (30, 1, 81), (31, 1, 83),
+        (32, 2, 81), (34, 2, 84),
+    ]
+    broken = [0, 1, 2, 3, 2, 1, 2, 1]
+    end = len(plan) * bar
+    song = Song(end + 12.0, 505)
+    rng = song.rng
+    for b, (pad, bass, tones) in enumerate(plan):
+        t0 = b * bar
+        for m in pad:
+            song.add("pad", pad_voice(m, bar + 0.4, rng, attack=2.5 if b == 0 else 0.6, release=1.6), t0)
+        if b >= 2:
+            song.add("bass", bass_voice(bass, bar - 0.15), t0, gain=0.85)
+        for i, k in enumerate(broken):
+            if b == 0 and i == 0:
+                continue  # the pad alone opens the piece, so the loop restarts softly
+            gain = 0.55 if i == 0 else 0.38
+            if b < 2:
+                gain *= 0.7 if b else 0.3 + 0.05 * i
+            song.add("keys", epiano_voice(tones[k], beat / 2, tau=0.9), t0 + i * beat / 2,
+                     p=-0.2 + 0.1 * k, gain=gain)
+    for at, length, m in melody:
+        song.add("lead", lead_voice(m, length * beat * 0.95), 10 * bar + at * beat, p=0.05)
+    pad, bass, tones = final
+    for m in pad:
+        song.add("pad", pad_voice(m, 5.0, rng, attack=0.5, release=4.0), end)
+    song.add("bass", bass_voice(bass, 5.0, release=2.5), end, gain=0.85)
+    for i, m in enumerate(tones):
+        song.add("keys", epiano_voice(m, 4.0, tau=2.0), end + i * beat / 3, gain=0.45)
+    song.add("lead", lead_voice(84, 4.5), end, gain=0.9)
+    return song.mix({
+        "pad": dict(level=-10.0, lp=1400.0, send=0.35),
+        "keys": dict(level=-7.0, send=0.3, delay=(beat * 0.75, 0.2)),
+        "bass": dict(level=-10.0, lp=450.0, send=0.05),
+        "lead": dict(level=-5.0, send=0.4, delay=(beat * 1.5, 0.2)),
+    }, t60=3.2, tail_fade=3.5)
+
+
+SONGS = [
+    ("Title Theme", "Music/TitleTheme.mp3", title_theme),
+    ("Grind Ambient", "Music/GrindAmbient.mp3", grind_ambient),
+    ("Dust Ambient", "Music/DustAmbient.mp3", dust_ambient),
+    ("Computer Ambient", "Music/ComputerAmbient.mp3", computer_ambient),
+    ("Room To Grow", "Music/RoomToGrow.mp3", room_to_grow),
+]
+
+# Music sits under the effects; the options slider scales it further.
+MUSIC_MAX_VOLUME = 0.8
+
+
+def music_library():
+    entries = [{
+        "name": name,
+        "filepath": "Audio/" + rel,
+        "groupName": "MusicGroup",
+        "stream": True,
+        "looping": True,
+        "maxVolume": MUSIC_MAX_VOLUME,
+    } for name, rel, _ in SONGS]
+    return json.dumps(entries, indent=2) + "\n"
+
+
+def mp3_frame_count(path):
+    """Counts the MPEG-1 Layer III frames (the LAME header frame included)."""
+    rates = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320]
+    with open(path, "rb") as f:
+        data = f.read()
+    pos = count = 0
+    while pos + 4 <= len(data):
+        h = int.from_bytes(data[pos:pos + 4], "big")
+        assert h >> 21 == 0x7FF and (h >> 17) & 0xF == 0xD, "not an MPEG-1 Layer III frame at %d" % pos
+        assert (h >> 10) & 3 == 0, "expected 44.1 kHz"
+        pos += 144000 * rates[(h >> 12) & 0xF] // SR + ((h >> 9) & 1)
+        count += 1
+    return count
+
+
+def check_untrimmed_loop(path):
+    """A decoder that keeps the MP3 lead-in and padding sees a longer file, and
+    the game's loop-point call then loops [L*10/100, L*90/100] of it: those
+    points must land inside the loop body, a whole number of periods apart."""
+    length = mp3_frame_count(path) * MP3_FRAME
+    a, b = length * 10 // 100, length * 90 // 100
+    body_end = UNTRIMMED_LEAD + LOOP_PERIOD * LOOP_PERIODS
+    assert UNTRIMMED_LEAD <= a and b <= body_end and (b - a) % LOOP_PERIOD == 0, \
+        "%s: loop points %d..%d of %d do not meet the period" % (path, a, b, length)
+
+
+SOUNDS = [
+    ("Notifications/UI_Hover.mp3", ui_hover),
+    ("Notifications/UI_Accept.mp3", ui_accept),
+    ("Notifications/UI_Deny.mp3", ui_deny),
+    ("Notifications/BoostDisabled.mp3", boost_disabled),
+    ("Notifications/Death_Impact.mp3", death_impact),
+    ("Notifications/SuccessStinger.mp3", success_stinger),
+    ("SFX/Build_Sound_1.mp3", build_click),
+    ("SFX/Tile_Delete_1.mp3", tile_delete),
+    ("SFX/CargoScore.mp3", cargo_score),
+    ("SFX/Ship_Tile_Hit.mp3", tile_hit),
+    ("SFX/TileHit2.mp3", tile_break),
+    ("SFX/GeneratorDestroy.mp3", generator_destroy),
+    ("SFX/Explosion.mp3", explosion),
+    ("SFX/EnemyShipDestroy.mp3", enemy_ship_destroy),
+]
+
+LOOPS = [
+    ("SFX/Ship_Thruster.mp3", thruster),
+    ("SFX/Booster.mp3", booster),
+]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", default=os.path.join(ROOT, "data", "Audio"), help="output folder (default data/Audio)")
+    ap.add_argument("--only", default="", help="write only files whose path contains this text")
+    args = ap.parse_args()
+    w = Writer(args.out)
+
+    def wanted(rel):
+        return args.only in rel
+
+    for rel, make in SOUNDS:
+        if wanted(rel):
+            w.mp3(rel, make())
+    for rel, make in LOOPS:
+        if wanted(rel):
+            w.mp3(rel, make(), lame_tag=True)
+            check_untrimmed_loop(w.path(rel))
+    if wanted("SFX/Explosion_Far_01.wav"):
+        w.wav("SFX/Explosion_Far_01.wav", explosion_far())
+    for _, rel, make in SONGS:
+        if wanted(rel):
+            w.mp3(rel, make(), kbps=MUSIC_KBPS, lame_tag=True)
+    if wanted("MusicLibrary.json"):
+        w.text("MusicLibrary.json", music_library())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
