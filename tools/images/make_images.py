@@ -40,6 +40,8 @@ import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
+import ship_sheet
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "data", "Assets")
 
@@ -1036,6 +1038,7 @@ def main():
     make_double_arrow()
     make_cash_money()
     make_debug_center()
+    ship_sheet.make_ship_images(save_png)
 
 
 if __name__ == "__main__":
