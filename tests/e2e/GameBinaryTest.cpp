@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -116,8 +117,13 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     const auto lines = Lines(ReadWholeFile(saveRoot + "/Morvale/Quillane/trace.log"));
-    ASSERT_GE(lines.size(), 22u);
-    const std::vector<std::string> tail(lines.end() - 22, lines.end());
+    const auto exiting = std::find(lines.begin(), lines.end(), " [Engine] Exiting");
+    ASSERT_GE(lines.end() - exiting, 22);
+    const std::vector<std::string> tail(exiting, exiting + 22);
+    // The audio system is released with the other singletons at process exit, after the
+    // engine's own shut-down, and names each sound it lets go.
+    for (auto line = exiting + 22; line != lines.end(); ++line)
+        EXPECT_EQ(line->rfind("[Sound Data] Sound with filepath ", 0), 0u) << *line;
     EXPECT_EQ(tail.front(), " [Engine] Exiting");
     EXPECT_EQ(tail[1], " [System] Exiting - GraphicsSystem");
     EXPECT_EQ(tail[2], " [OpenGL] Window Destroyed");

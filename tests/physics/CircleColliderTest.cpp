@@ -27,7 +27,7 @@ TEST(CircleCollider, CellSizeGrowsToTheLargestDiameterAndNeverShrinks)
 {
     GameHarness game; // the collider loads its debug marker image
     ASSERT_EQ(game.Start(), 0);
-    EXPECT_EQ(collisionCellSize, 10.0f);
+    collisionCellSize = 10.0f; // as before the shipped archetypes grew it
     LoadCollider(1.0f, 5.0f);
     EXPECT_EQ(collisionCellSize, 10.0f);
     LoadCollider(3.0f, 20.0f);

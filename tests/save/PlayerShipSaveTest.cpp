@@ -3,6 +3,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/SavePath.h"
+#include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// A minimal player-ship archetype of the test's own, in the test's copy of the game folder.
+// A minimal player-ship archetype of the test's own, in the test's copy of the game folder,
+// loaded by a running game (a ship loads its hull images).
 class PlayerShipSave : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(game.Start(), 0);
         const fs::path archetype = fs::path(TestEnv().gameFolder) / "Entities" / "EmptyPlayerShip.json";
         fs::create_directories(archetype.parent_path());
         std::ofstream(archetype) << R"({"name": "PlayerShip", "components": {
@@ -35,6 +38,8 @@ protected:
     }
 
     static std::string Log() { return ReadWholeFile(SavePath("trace.log")); }
+
+    GameHarness game;
 };
 
 std::string BackupPathToday(int kind)

@@ -40,6 +40,7 @@ import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
+import combat_art
 import ship_sheet
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -1039,6 +1040,7 @@ def main():
     make_cash_money()
     make_debug_center()
     ship_sheet.make_ship_images(save_png)
+    combat_art.make_combat_images(save_png)
 
 
 if __name__ == "__main__":

@@ -13,24 +13,16 @@
 
 namespace
 {
+// The player's worth: the purse plus what the ship would cost to build again.
+float ShipValueWithPurse(Entity& ship, float money)
+{
+    const Ship* hull = ship.GetComponent<Ship>();
+    return hull != nullptr ? hull->ShipValue(money) : money;
+}
+
 bool IsManager(const std::string& name)
 {
     return name == "ProjectileManager" || name == "ParticleManager";
-}
-
-// What the ship's tiles and turrets cost to build.
-float ShipWorth(const Ship* ship)
-{
-    float worth = 0.0f;
-    if (ship == nullptr)
-        return worth;
-    for (const auto& [cell, tile] : ship->buildings)
-    {
-        worth += buildingCosts.at(tile.type);
-        if (tile.turret != nullptr && tile.turret->definition != nullptr)
-            worth += tile.turret->definition->cost;
-    }
-    return worth;
 }
 
 // A broken archetype ends start-up; the trace names the file, which the library's own
@@ -258,7 +250,7 @@ int EntityManager::GetWeightedLevel() const
         return 1;
     }
     const PlayerShipController& controller = *ship->GetComponent<PlayerShipController>();
-    return controller.currentLevel + WeightedLevelBonus(controller.money + ShipWorth(ship->GetComponent<Ship>()));
+    return controller.currentLevel + WeightedLevelBonus(ShipValueWithPurse(*ship, controller.money));
 }
 
 std::vector<Entity*> EntityManager::EntitiesInDrawOrder() const

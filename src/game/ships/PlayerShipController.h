@@ -37,6 +37,9 @@ public:
     Sound hoverSound = DefaultSound("Audio/Notifications/UI_Hover.mp3", "NotificationsGroup", 1.0f);
 
     TurretDefinition* selectedTurret = nullptr; // the definition last bought; quick mount repeats it
+
+    // Reads the keyboard and mouse: thrust, turning, boost and turret aiming.
+    void Update(Entity& owner, float dt) override;
 };
 
 // {"money", "buildTileSound", "eraseTileSound", "currentLevel"}.

@@ -1,5 +1,30 @@
 #include "game/ships/Projectile.h"
 
+#include "ecs/Entity.h"
+#include "engine/Trace.h"
+
+void Projectile::Load(Entity& owner)
+{
+    // Adding a component moves this one, so nothing here touches the projectile's fields.
+    if (owner.GetComponent<Physics>() == nullptr && owner.GetComponent<PhysicsAdvanced>() == nullptr)
+    {
+        Trace("There should be a Physics or PhysicsAdvanced if there is a Projectile");
+        owner.AddComponent(Physics{});
+    }
+    if (owner.GetComponent<CircleCollider>() == nullptr)
+    {
+        Trace("There should be a CircleCollider if there is a Projectile");
+        owner.AddComponent(CircleCollider{});
+    }
+}
+
+void Projectile::Update(Entity& owner, float dt)
+{
+    lifeTime -= dt;
+    if (lifeTime <= 0.0f)
+        owner.isDestroyed = true;
+}
+
 Projectile::Projectile(const Projectile& other)
     : owner(other.owner), speed(other.speed), lifeTime(other.lifeTime), damage(other.damage)
 {

@@ -16,6 +16,11 @@ public:
     float damage = 1.0f;
     std::mutex hitMutex; // held while a ship hit changes damage
 
+    // Adds the Physics that moves it and the collider that hits, when the file gave none.
+    void Load(Entity& owner) override;
+    // Ages the shot; it is destroyed when its life runs out.
+    void Update(Entity& owner, float dt) override;
+
     Projectile() = default;
     // A copy is a new shot: it takes the values, never the lock.
     Projectile(const Projectile& other);

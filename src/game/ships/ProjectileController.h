@@ -10,6 +10,10 @@ class ProjectileController : public Component
 {
 public:
     std::unique_ptr<Component> Clone() const override;
+    void Init(Entity& owner) override;
+    void Update(Entity& owner, float dt) override;
+    void Draw(Entity& owner) override;
+    void Exit(Entity& owner) override;
 };
 
 // Holds no data yet: written as an empty object, and what is read is ignored.
@@ -17,4 +21,6 @@ inline void to_json(Json& j, const ProjectileController&)
 {
     j = Json::object();
 }
-inline void from_json(const Json&, ProjectileController&) {}
+inline void from_json(const Json&, ProjectileController&)
+{
+}

@@ -2,10 +2,6 @@
 
 #include "game/ships/JsonShape.h"
 
-#include "ecs/ComponentException.h"
-#include "ecs/Entity.h"
-#include "engine/Trace.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -65,25 +61,4 @@ void from_json(const Json& j, Ship& ship)
         from_json(*sheet, ship.spriteSheet);
     if (const auto augments = j.find("augments"); augments != j.end())
         from_json(*augments, ship.augments);
-}
-
-void Ship::Load(Entity& owner)
-{
-    // The ship writes the acceleration that the physics step of the same frame must see,
-    // so its PhysicsAdvanced has to come after it.
-    std::size_t shipAt = owner.components.size();
-    for (std::size_t i = 0; i < owner.components.size(); ++i)
-    {
-        const std::size_t type = owner.components[i].index();
-        if (type == ComponentIndex<Ship> && shipAt == owner.components.size())
-            shipAt = i;
-        if (type == ComponentIndex<PhysicsAdvanced>)
-        {
-            if (i < shipAt)
-                throw ComponentException("The PhysicsAdvanced component must be after the Ship component");
-            return;
-        }
-    }
-    Trace("There should be a PhysicsAdvanced if there is a Ship");
-    owner.AddComponent(PhysicsAdvanced{});
 }

@@ -16,6 +16,9 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+class Transform;
 
 // A ship: a sparse grid of typed tiles in the ship's own frame, and what the grid makes
 // of it (mass, reach, power, boost). The tile at (0, 0) is the control room; without it
@@ -69,10 +72,44 @@ public:
     float generatorBreakCooldown = 0.0f;
     bool enemyDeathSoundPlayed = false;
 
-    // Checks the component order the flight step relies on and adds a missing
-    // PhysicsAdvanced.
+    // Checks the component order the flight step relies on, adds a missing
+    // PhysicsAdvanced, repairs tile health read from the file and derives the rest.
     void Load(Entity& owner) override;
+    void Init(Entity& owner) override;
+    void Update(Entity& owner, float dt) override;
+    void Draw(Entity& owner) override;
+
+    // Derived from the tiles.
+    void RecomputeEdgeTiles();
+    void RecomputeMass(const Transform& transform);
+    void RecomputeDamageFrames();
+    std::int32_t PowerOutput() const;
+    // Power left after every booster and turret draws its share; negative means the ship
+    // cannot launch.
+    std::int32_t FreeEnergy() const;
+    float MaxBoostTime() const;
+    // extra plus what every tile and turret cost.
+    float ShipValue(float extra) const;
+    void ResetHealth();
+    // Tiles with no chain of neighbours (diagonals count) to the control room, in the
+    // tile map's order; every tile when the control room is gone.
+    std::vector<Vec2i> DisconnectedTiles() const;
+
+    // Sets the acceleration toward a direction (relative: (0, 1) is the ship's forward).
+    void ApplyThrust(Entity& owner, Vec2f direction, float magnitude, bool relative) const;
+    // Spins up by factor × sign of the rotational thrust, unless a collision locks it.
+    void ApplyRotationalThrust(Entity& owner, float factor, float sign) const;
+    // Turns toward a direction, braking in time not to overshoot; snaps when within
+    // tolerance.
+    void TurnToward(Entity& owner, Vec2f direction, float factor, float tolerance) const;
+
+private:
+    // The engine hum swells while the ship thrusts or turns and dies away when it coasts.
+    void FadeThruster(Entity& owner, float dt);
 };
+
+// The crack overlay for a tile's health: 51 (scratched) to 56 (about to break).
+std::int32_t DamageFrame(BuildingType type, float health);
 
 // {"forwardRotation" (degrees), "destroyed", "boostTimer", "engineBooster",
 // "thrusterSound", "buildings", "immortal", "thrusterForce", "rotationalThrusterForce",

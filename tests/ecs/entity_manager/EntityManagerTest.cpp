@@ -2,6 +2,7 @@
 
 #include "engine/SavePath.h"
 #include "game/ships/ProjectileManager.h"
+#include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ std::size_t CountOf(const std::vector<std::string>& names, const std::string& na
 
 TEST(EntityManager, ArchetypesAreNamedByStemAndALaterFileReplacesAnEarlierOne)
 {
+    GameHarness game; // the shipped archetypes include ships, which load their hull images
+    ASSERT_EQ(game.Start(), 0);
     WriteArchetype("a/Rock.json", R"({"name": "First", "components": {"Asteroid": {}, "Transform": {}}})");
     WriteArchetype("b/Rock.json", R"({"name": "Second", "components": {"Asteroid": {}}})");
     WriteArchetype("Bolt.json", R"({"components": {"Projectile": {}, "Asteroid": {}}})");
@@ -64,6 +67,8 @@ TEST(EntityManager, ArchetypesAreNamedByStemAndALaterFileReplacesAnEarlierOne)
 
 TEST(EntityManager, MakeEntityCopiesRenamesAndRoutesProjectilesToThePool)
 {
+    GameHarness game; // the shipped archetypes include ships, which load their hull images
+    ASSERT_EQ(game.Start(), 0);
     WriteArchetype("Crate.json", R"({"name": "Crate", "zLevel": 4, "components": {"Transform": {"pos": [1, 2]}}})");
     WriteArchetype("Bolt.json", R"({"components": {"Projectile": {}}})");
     EntityManager& manager = EntityManager::Get();
@@ -132,6 +137,8 @@ TEST(EntityManager, ClearingSparesTheManagersAndTheKeptNames)
 
 TEST(EntityManager, ABrokenArchetypeFailsWithItsPathInTheTrace)
 {
+    GameHarness game; // the shipped archetypes load their images
+    ASSERT_EQ(game.Start(), 0);
     WriteArchetype("Broken.json", R"({"components": {"Transform": {}},)");
     EXPECT_THROW(EntityManager::Get().LoadArchetypes(), Json::parse_error);
     EXPECT_NE(ReadWholeFile(SavePath("trace.log")).find("[ERROR] Archetype Entities/Broken.json could not be read: "),

@@ -1,0 +1,127 @@
+#include "game/ships/HullRenderer.h"
+
+#include "ecs/Entity.h"
+#include "game/ships/OutlineFrameTable.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShowColliders.h"
+#include "graphics/GL.h"
+#include "graphics/InstanceBuffer.h"
+#include "graphics/Mesh.h"
+#include "graphics/Shader.h"
+#include "graphics/ShaderPrograms.h"
+#include "graphics/SpriteInstance.h"
+#include "graphics/Texture.h"
+#include "physics/Rotation.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr std::int32_t BodyFrameBase = 68;
+constexpr std::int32_t GlowRowOffset = 17;
+constexpr std::int32_t EdgeMarkerFrame = 67;
+constexpr float GlowScale = 2.25f;
+
+bool Glows(BuildingType type)
+{
+    return type == BuildingType::GeneratorTile || type == BuildingType::CargoTile || type == BuildingType::ControlRoom;
+}
+
+// Shared by every ship and kept warm: the records are rebuilt each draw without
+// allocating once the largest hull has been seen.
+std::vector<SpriteInstance>& Instances()
+{
+    static std::vector<SpriteInstance> instances;
+    return instances;
+}
+
+InstanceBuffer& HullBuffer()
+{
+    static InstanceBuffer buffer(*GetSpriteQuad(), sizeof(SpriteInstance), DescribeSpriteInstanceAttributes);
+    return buffer;
+}
+}
+
+std::int32_t OutlineMask(Vec2i cell, const TileSet& cells)
+{
+    std::int32_t mask = 0;
+    for (int i = 0; i < 8; ++i)
+        if (cells.contains(cell + OutlineNeighbours[i]))
+            mask |= 1 << i;
+    return mask;
+}
+
+void ComputeOutline(const Ship& ship, OutlineMap& outline)
+{
+    outline.clear();
+    for (const Vec2i& edge : ship.edgeTiles)
+        for (Vec2i step : OutlineNeighbours)
+        {
+            const Vec2i cell = edge + step;
+            if (ship.buildings.contains(cell) || outline.contains(cell))
+                continue;
+            const std::int32_t frame = OutlineFrameTable[static_cast<std::size_t>(OutlineMask(cell, ship.edgeTiles))];
+            if (frame != NoOutline)
+                outline.emplace(cell, frame);
+        }
+}
+
+void BuildHullInstances(Entity& owner, Ship& ship, std::vector<SpriteInstance>& instances)
+{
+    instances.clear();
+    const Transform* transform = owner.GetComponent<Transform>();
+    if (transform == nullptr)
+        return;
+    const float size = transform->size.x;
+    const auto place = [&](Vec2i cell) {
+        return LocalToWorld({static_cast<float>(cell.x), static_cast<float>(cell.y)}, *transform);
+    };
+
+    for (const auto& [cell, tile] : ship.buildings)
+    {
+        const Vec2f at = place(cell);
+        instances.push_back({at, size, transform->rotation, BodyFrameBase + BuildingSpriteColumn(tile.type)});
+        if (tile.damageFrame != Building::NoDamageFrame)
+            instances.push_back({at, size, transform->rotation, tile.damageFrame});
+    }
+
+    if (showColliders)
+    {
+        ship.outlineTiles.clear();
+        for (const Vec2i& edge : ship.edgeTiles)
+            instances.push_back({place(edge), size, transform->rotation, EdgeMarkerFrame});
+    }
+    else
+    {
+        ComputeOutline(ship, ship.outlineTiles);
+        for (const auto& [cell, frame] : ship.outlineTiles)
+            instances.push_back({place(cell), size, transform->rotation, frame});
+    }
+
+    for (const auto& [cell, tile] : ship.buildings)
+        if (Glows(tile.type))
+            instances.push_back(
+                {place(cell), size * GlowScale, 0.0f, BodyFrameBase + BuildingSpriteColumn(tile.type) + GlowRowOffset});
+}
+
+void DrawHull(Entity& owner, Ship& ship)
+{
+    const Texture* sheet = ship.spriteSheet.texture;
+    if (sheet == nullptr)
+        return;
+    std::vector<SpriteInstance>& instances = Instances();
+    BuildHullInstances(owner, ship, instances);
+    if (instances.empty())
+        return;
+    InstanceBuffer& buffer = HullBuffer();
+    buffer.Upload(instances.data(), instances.size());
+    glUseProgram(shaders.instancedTexture);
+    SetUniform(shaders.instancedTexture, "texRows", sheet->rows);
+    SetUniform(shaders.instancedTexture, "texCols", sheet->cols);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sheet->glTexture);
+    buffer.Draw();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
+}

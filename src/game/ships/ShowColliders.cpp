@@ -1,0 +1,3 @@
+#include "game/ships/ShowColliders.h"
+
+bool showColliders = false;

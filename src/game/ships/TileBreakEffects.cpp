@@ -1,0 +1,240 @@
+#include "game/ships/TileBreakEffects.h"
+
+#include "ecs/Entity.h"
+#include "engine/Random.h"
+#include "game/ships/BuildingsConfig.h"
+#include "game/ships/HullRenderer.h"
+#include "game/ships/OutlineFrameTable.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipGrid.h"
+#include "graphics/CameraManager.h"
+#include "graphics/ParticleInstance.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
+#include "particles/ParticleManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float SoundHoldOff = 0.25f;
+constexpr float SoundReach = 3000.0f; // silent beyond this distance from the camera
+constexpr float ShakeStrength = 3.0f;
+constexpr float ShakeSeconds = 0.15f;
+constexpr float ChunkMaxSpin = 1.309f;
+constexpr std::int32_t BodyFrameBase = 68;
+
+struct Burst
+{
+    const char* texture;
+    int count;
+    float speed;
+    float size;
+    float lifeTime;
+    Color begin;
+    Color end;
+};
+
+const Color SparkYellow{1.0f, 0.92f, 0.35f, 1.0f};
+const Color SparkOrange{1.0f, 0.45f, 0.1f, 0.0f};
+const Color ScorchBegin{1.0f, 0.7f, 0.3f, 1.0f};
+const Color ScorchEnd{0.6f, 0.15f, 0.05f, 0.0f};
+const Color SmokeBegin{0.55f, 0.55f, 0.58f, 0.8f};
+const Color SmokeEnd{0.25f, 0.25f, 0.28f, 0.0f};
+
+// Effects land at whole world units.
+Vec2f EffectPosition(const Entity& ship, Vec2i cell)
+{
+    const Vec2f at = TileToWorld(ship, cell);
+    return {std::trunc(at.x), std::trunc(at.y)};
+}
+
+Vec2f ShipVelocity(const Entity& ship)
+{
+    const PhysicsAdvanced* physics = ship.GetComponent<PhysicsAdvanced>();
+    return physics != nullptr ? physics->velocity : Vec2f{};
+}
+
+// Particles flying out in every direction at about the given speed.
+void Emit(const Burst& burst, Vec2f at, float zIndex, bool randomRotation)
+{
+    ParticleEmitter emitter;
+    emitter.texture = GetTexture(burst.texture, 1, 1, false);
+    emitter.velocity = {0.0f, burst.speed};
+    emitter.velocityRangeBox = {0.0f, burst.speed * 0.3f};
+    emitter.angularVariation = Pi;
+    emitter.sizeBegin = burst.size;
+    emitter.sizeEnd = burst.size * 0.3f;
+    emitter.beginSizeVariation = burst.size * 0.5f;
+    emitter.lifeTime = burst.lifeTime;
+    emitter.colorBegin = burst.begin;
+    emitter.colorEnd = burst.end;
+    emitter.doesRandomRotation = randomRotation;
+    emitter.rotationSpeedVariation = 2.0f;
+    emitter.zIndex = zIndex;
+    emitter.affectedByParentRotation = false;
+    for (int i = 0; i < burst.count; ++i)
+        emitter.SpawnParticle(at, {1.0f, 1.0f}, 0.0f, {}, 0.0f, 0.0f);
+}
+
+void Shake()
+{
+    StartShake(ShakeStrength, ShakeSeconds);
+}
+
+// Without bindless textures a particle cannot show its slice of the sheet, so a chunk
+// takes the colour of the tile kind instead.
+Color ChunkColour(BuildingType type)
+{
+    if (bindlessSupported)
+        return {1.0f, 1.0f, 1.0f, 1.0f};
+    switch (type)
+    {
+    case BuildingType::CargoTile: return {0.86f, 0.55f, 0.25f, 1.0f};
+    case BuildingType::GeneratorTile: return {0.4f, 0.85f, 0.5f, 1.0f};
+    case BuildingType::ControlRoom: return {0.35f, 0.8f, 0.95f, 1.0f};
+    case BuildingType::BoostTile: return {0.95f, 0.5f, 0.3f, 1.0f};
+    case BuildingType::AsteroidTile: return {0.5f, 0.42f, 0.36f, 1.0f};
+    default: return {0.55f, 0.6f, 0.68f, 1.0f};
+    }
+}
+
+// Splits a sheet frame into n × n pieces flying apart from the cell's centre.
+void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex, Color colour)
+{
+    const Ship* hull = ship.GetComponent<Ship>();
+    const Transform* transform = ship.GetComponent<Transform>();
+    if (hull == nullptr || transform == nullptr || explodeChunks <= 0)
+        return;
+    const Texture* sheet = hull->spriteSheet.texture;
+    const int cols = sheet != nullptr ? sheet->cols : Ship::SpriteSheetColumns;
+    const int rows = sheet != nullptr ? sheet->rows : Ship::SpriteSheetRows;
+    const int n = explodeChunks;
+    const float piece = transform->size.x / static_cast<float>(n);
+    const float half = static_cast<float>(n) / 2.0f;
+    const Vec2f centre = TileToWorld(ship, cell);
+    const Vec2f velocity = ShipVelocity(ship);
+    const float c = std::cos(transform->rotation);
+    const float s = std::sin(transform->rotation);
+    const float cellU = 1.0f / static_cast<float>(cols);
+    const float cellV = 1.0f / static_cast<float>(rows);
+    const Color faded{colour.r, colour.g, colour.b, 0.0f};
+
+    ParticleInstance chunk;
+    chunk.sizeBegin = chunk.sizeEnd = piece * 1.025f;
+    chunk.lifeTime = explodeLifetime;
+    chunk.colorBegin = colour;
+    chunk.colorEnd = faded;
+    chunk.rotation = transform->rotation;
+    if (sheet != nullptr && bindlessSupported)
+    {
+        chunk.textureHandle[0] = static_cast<std::uint32_t>(sheet->bindlessHandle);
+        chunk.textureHandle[1] = static_cast<std::uint32_t>(sheet->bindlessHandle >> 32);
+    }
+    for (int layer = 0; layer < explodeLayers; ++layer)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k)
+            {
+                const Vec2f offset{(static_cast<float>(j) - half) * piece, (half - static_cast<float>(k)) * piece};
+                chunk.position = centre + Vec2f(offset.x * c + offset.y * s, -offset.x * s + offset.y * c);
+                const float heading = RandomFloat(0.0f, 2.0f * Pi);
+                const float speed = RandomFloat(0.0f, explodeMaxVelocity);
+                chunk.velocity = velocity + Vec2f(std::sin(heading), std::cos(heading)) * speed;
+                chunk.rotationSpeed = RandomFloat(-ChunkMaxSpin, ChunkMaxSpin);
+                chunk.spawnTime = particleTime;
+                chunk.extra[0] = (static_cast<float>(frame % cols) + static_cast<float>(j) / n) * cellU;
+                chunk.extra[1] = (static_cast<float>(frame / cols) + static_cast<float>(k) / n) * cellV;
+                chunk.extra[2] = cellU / static_cast<float>(n);
+                chunk.extra[3] = cellV / static_cast<float>(n);
+                ParticleManager::Get().Add(zIndex, chunk);
+            }
+}
+}
+
+void PlayTileBreakSound(Entity& shipEntity, Ship& ship, Vec2i cell, BuildingType type)
+{
+    float& cooldown = type == BuildingType::GeneratorTile ? ship.generatorBreakCooldown : ship.tileBreakCooldown;
+    if (cooldown > 0.0f)
+        return;
+    Sound& sound = type == BuildingType::GeneratorTile ? ship.generatorDestroyedSound : ship.tileDestroyedSound;
+    sound.Play();
+    sound.UpdateSpatial(TileToWorld(shipEntity, cell), SoundReach);
+    cooldown = SoundHoldOff;
+}
+
+void PlayTileBreakEffects(Entity& shipEntity, Vec2i cell, BuildingType type)
+{
+    const Vec2f at = EffectPosition(shipEntity, cell);
+    const float z = shipEntity.zLevel + 2.0f;
+    const bool enemy = shipEntity.GetComponent<PlayerShipController>() == nullptr;
+    switch (type)
+    {
+    case BuildingType::GeneratorTile:
+        Emit({"Assets/Graphics/Particle/spark_01.png", 10, 1200.0f, 30.0f, 0.35f, SparkYellow, SparkOrange}, at, z,
+             false);
+        Emit({"Assets/Graphics/Particle/spark_02.png", 10, 900.0f, 26.0f, 0.4f, SparkYellow, SparkOrange}, at, z,
+             false);
+        Emit({"Assets/Graphics/Particle/spark_03.png", 10, 700.0f, 22.0f, 0.45f, SparkYellow, SparkOrange}, at, z,
+             false);
+        Shake();
+        break;
+    case BuildingType::AttachmentPort:
+        Emit({"Assets/Graphics/Particle/scorch_01.png", 8, 2000.0f, 40.0f, 0.25f, ScorchBegin, ScorchEnd}, at, z,
+             false);
+        Emit({"Assets/Graphics/Particle/scorch_02.png", 8, 2500.0f, 36.0f, 0.2f, ScorchBegin, ScorchEnd}, at, z, false);
+        Emit({"Assets/Graphics/Particle/scorch_03.png", 8, 1700.0f, 44.0f, 0.3f, ScorchBegin, ScorchEnd}, at, z, false);
+        Emit({"Assets/Graphics/Particle/smoke_04.png", 1, 40.0f, 90.0f, 1.2f, SmokeBegin, SmokeEnd}, at, z, true);
+        Shake();
+        break;
+    case BuildingType::ShieldingTile:
+        if (RandomInt(0, 5) == 5)
+            Emit({"Assets/Graphics/Particle/smoke_04.png", 1, 40.0f, 80.0f, 1.0f, SmokeBegin, SmokeEnd}, at, z, true);
+        break;
+    case BuildingType::ControlRoom:
+        if (enemy)
+            Emit({"Assets/Graphics/Particle/circle_02.png",
+                  1,
+                  0.0f,
+                  400.0f,
+                  0.5f,
+                  {1.0f, 0.95f, 0.8f, 1.0f},
+                  {1.0f, 0.6f, 0.2f, 0.0f}},
+                 at, z, false);
+        break;
+    default: break;
+    }
+    if (!enemy)
+        return;
+    ParticleEmitter sign;
+    sign.texture = GetTexture("Assets/Prop/Scenes/Transport/moneySign.png", 1, 1, false);
+    sign.velocity = {0.0f, 60.0f};
+    sign.sizeBegin = sign.sizeEnd = 60.0f;
+    sign.lifeTime = 1.2f;
+    sign.colorBegin = {1.0f, 1.0f, 1.0f, 1.0f};
+    sign.colorEnd = {1.0f, 1.0f, 1.0f, 0.0f};
+    sign.zIndex = z;
+    sign.affectedByParentRotation = false;
+    sign.SpawnParticle(at + Vec2f(0.0f, 50.0f), {1.0f, 1.0f}, 0.0f, {}, 0.0f, 0.0f);
+}
+
+void BurstTileIntoChunks(Entity& shipEntity, Vec2i cell, BuildingType type)
+{
+    Chunks(shipEntity, cell, BodyFrameBase + BuildingSpriteColumn(type), shipEntity.zLevel + 2.0f, ChunkColour(type));
+}
+
+void RefreshOutline(Entity& shipEntity, Ship& ship)
+{
+    ship.RecomputeEdgeTiles();
+    OutlineMap now;
+    ComputeOutline(ship, now);
+    for (const auto& [cell, frame] : ship.outlineTiles)
+    {
+        const auto it = now.find(cell);
+        if (it == now.end() || it->second != frame)
+            Chunks(shipEntity, cell, frame, shipEntity.zLevel + 1.0f, ChunkColour(BuildingType::ShieldingTile));
+    }
+}

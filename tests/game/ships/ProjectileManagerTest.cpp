@@ -1,0 +1,58 @@
+#include "game/ships/ProjectileManager.h"
+
+#include "ecs/entity_manager/EntityManager.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+class ProjectilePool : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(game.Start(), 0);
+        game.StepFrames(2);
+        std::filesystem::create_directories("Entities/Test");
+        std::ofstream("Entities/Test/TestBolt.json") << R"({"name": "TestBolt", "components": {
+            "Transform": {"size": [60, 60]},
+            "Sprite": {"texture": "Assets/Graphics/Demo/StationBeacon.png"},
+            "Projectile": {"speed": 100, "damage": 2, "lifeTime": 0.5}}})";
+        EntityManager::Get().LoadArchetypes();
+    }
+    GameHarness game;
+};
+}
+
+TEST_F(ProjectilePool, AProjectileLeavesThePoolWhenItsLifeRunsOut)
+{
+    Entity* bolt = EntityManager::Get().MakeEntity("TestBolt", "");
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NE(bolt->GetComponent<Physics>(), nullptr) << "a projectile without physics gets some";
+    EXPECT_NE(bolt->GetComponent<CircleCollider>(), nullptr);
+    bolt->GetComponent<Physics>()->velocity = {100.0f, 0.0f};
+
+    ProjectileManager& pool = ProjectileManager::Get();
+    pool.Update(0.3f);
+    ASSERT_EQ(pool.Projectiles().size(), 1u);
+    EXPECT_FLOAT_EQ(bolt->GetComponent<Transform>()->position.x, 30.0f);
+    pool.Update(0.3f);
+    EXPECT_TRUE(pool.Projectiles().empty()) << "aged 0.6 s of its 0.5 s";
+}
+
+TEST_F(ProjectilePool, ProjectilesAreDrawnWhereTheyFly)
+{
+    Entity* bolt = EntityManager::Get().MakeEntity("TestBolt", "");
+    ASSERT_NE(bolt, nullptr);
+    bolt->GetComponent<Projectile>()->lifeTime = 100.0f;
+    const GameHarness::Image image = game.CaptureFrame();
+    std::uint32_t brightest = 0;
+    for (int y = 540 - 40; y < 540 + 40; ++y)
+        for (int x = 960 - 40; x < 960 + 40; ++x)
+            brightest = std::max(brightest, image.Pixel(x, y) >> 8);
+    EXPECT_GT(brightest, 0x202020u) << "the beacon image shows at the centre";
+}

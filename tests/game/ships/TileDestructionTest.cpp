@@ -1,0 +1,106 @@
+#include "game/ships/TileDestruction.h"
+
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "game/economy/RunTotals.h"
+#include "game/ships/EnemyShipController.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
+#include "game/ships/TileBreakEffects.h"
+#include "particles/ParticleManager.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TileDestruction : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(game.Start(), 0);
+        runDestroyPayout = 0.0f;
+        runDestroyedEnemyTiles = 0;
+    }
+
+    // A live ship entity: control room, two cargo tiles, a generator, three boosters.
+    static Entity& MakeShip(bool player)
+    {
+        auto entity = std::make_unique<Entity>();
+        Transform transform;
+        transform.size = {40.0f, 40.0f};
+        entity->AddComponent(transform);
+        Ship ship;
+        for (const auto& [cell, type] : {std::pair{Vec2i{0, 0}, BuildingType::ControlRoom},
+                                         {Vec2i{1, 0}, BuildingType::CargoTile},
+                                         {Vec2i{2, 0}, BuildingType::CargoTile},
+                                         {Vec2i{0, 1}, BuildingType::GeneratorTile},
+                                         {Vec2i{-1, 0}, BuildingType::BoostTile},
+                                         {Vec2i{-2, 0}, BuildingType::BoostTile},
+                                         {Vec2i{-3, 0}, BuildingType::BoostTile}})
+            ship.buildings[cell].type = type;
+        entity->AddComponent(ship);
+        entity->AddComponent(PhysicsAdvanced{});
+        if (player)
+            entity->AddComponent(PlayerShipController{});
+        else
+            entity->AddComponent(EnemyShipController{});
+        entity->Load();
+        entity->Init();
+        return *EntityManager::Get().AddEntity(std::move(entity));
+    }
+
+    GameHarness game;
+};
+}
+
+TEST_F(TileDestruction, ThePlayerIsRefundedHalfOfWhatATileCost)
+{
+    Entity& ship = MakeShip(true);
+    PlayerShipController& purse = *ship.GetComponent<PlayerShipController>();
+    purse.money = 100.0f;
+    DestroyTile(ship, {1, 0}, false);
+    DestroyTile(ship, {0, 1}, false);
+    EXPECT_FLOAT_EQ(purse.money, 100.0f + 0.5f * 10.0f + 0.5f * 5.0f);
+    EXPECT_FALSE(ship.GetComponent<Ship>()->buildings.contains({1, 0}));
+    EXPECT_EQ(runDestroyPayout, 0.0f) << "the player's own losses pay nothing into the run";
+}
+
+TEST_F(TileDestruction, EnemyTilesPayOnlyWhenThePlayerShotThem)
+{
+    Entity& enemy = MakeShip(false);
+    DestroyTile(enemy, {1, 0}, false);
+    EXPECT_EQ(runDestroyPayout, 0.0f);
+    DestroyTile(enemy, {2, 0}, true);
+    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * 10.0f);
+    EXPECT_EQ(runDestroyedEnemyTiles, 1);
+
+    Entity& treasure = MakeShip(false);
+    treasure.GetComponent<EnemyShipController>()->behaviours.emplace_back(ShipAIType::Treasure, nullptr);
+    DestroyTile(treasure, {1, 0}, true);
+    EXPECT_FLOAT_EQ(runDestroyPayout, 5.0f + 0.5f * 1000.0f) << "a treasure ship's cargo is worth 1000";
+}
+
+TEST_F(TileDestruction, LosingABoosterShrinksTheRunningBoost)
+{
+    Entity& ship = MakeShip(true);
+    Ship& hull = *ship.GetComponent<Ship>();
+    hull.boostTimer = 9.0f;
+    DestroyTile(ship, {-3, 0}, false);
+    EXPECT_FLOAT_EQ(hull.boostTimer, 6.0f) << "two of three boosters left: two thirds of 9 s";
+    hull.boostTimer = -1.0f;
+    DestroyTile(ship, {-2, 0}, false);
+    EXPECT_EQ(hull.boostTimer, -1.0f) << "a cooldown is not touched";
+}
+
+TEST_F(TileDestruction, ATileBurstsIntoChunksOfEveryLayer)
+{
+    Entity& ship = MakeShip(true);
+    ClearParticles();
+    DestroyTile(ship, {1, 0}, false); // cargo: no other effect on the player's ship
+    std::size_t chunks = 0;
+    for (const auto& [z, bucket] : ParticleManager::Get().Buckets())
+        chunks += bucket.ParticleCount();
+    EXPECT_EQ(chunks, 8u * 8u * 3u);
+}
