@@ -58,6 +58,14 @@ public:
     const Archetype* FindArchetype(const std::string& name) const;
     // Managed entities in draw order.
     std::vector<Entity*> EntitiesInDrawOrder() const;
+    // Visits every managed entity in draw order without allocating; the visit must not
+    // add or remove entities.
+    template <typename Visit>
+    void ForEachEntity(Visit&& visit) const
+    {
+        for (ManagedEntity* record : drawOrder.Items())
+            visit(*record->entity);
+    }
     std::size_t Count() const { return managed.size(); }
 
     std::vector<std::string> archetypeStrs;

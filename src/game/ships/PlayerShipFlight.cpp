@@ -1,5 +1,4 @@
 #include "ecs/Entity.h"
-#include "engine/GameFlow.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/ShipEditorScene.h"
 #include "game/ships/PlayerShipController.h"

@@ -1,7 +1,6 @@
 #include "ecs/ComponentException.h"
 #include "ecs/Entity.h"
 #include "engine/Trace.h"
-#include "engine/scene/SceneSystem.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/HullRenderer.h"
 #include "game/ships/PlayerShipController.h"
@@ -10,8 +9,6 @@
 #include "game/ships/ShipPorts.h"
 #include "game/ships/ShipTurrets.h"
 #include "graphics/TextureCache.h"
-
-#include <algorithm>
 
 namespace
 {
