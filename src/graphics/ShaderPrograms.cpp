@@ -14,5 +14,5 @@ void BuildShaderPrograms(bool bindless)
     shaders.clouds = LoadShaderProgram("Clouds", "Clouds");
     shaders.poison = LoadShaderProgram("Poison", "Poison");
     shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "Particle");
-    shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "Texture");
+    shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "ProjectileUnits");
 }

@@ -15,6 +15,11 @@ public:
     float secondAngle = 2.0943952f; // radians; kept with the record, read by no step
     float snapTolerance = 0.6f;
     bool hasTarget = false;
+
+    // Takes as target the "EnemyShip" nearest the origin (by |x| + |y|).
+    void Init(Entity& owner) override;
+    // Turns toward the target and accelerates along it; with no target it coasts.
+    void Update(Entity& owner, float dt) override;
 };
 
 // Nothing is saved: written as an empty object, and what is read is ignored.

@@ -3,12 +3,19 @@
 #include "ecs/Entity.h"
 #include "engine/ISystem.h"
 #include "graphics/ProjectileInstance.h"
+#include "physics/ProjectileColliderInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class InstanceBuffer;
+
+// Without bindless textures the projectile program reads its images from this many
+// texture units; an instance naming NoTextureUnit is drawn in its plain colour.
+inline constexpr std::uint32_t ProjectileTextureUnits = 16;
+inline constexpr std::uint32_t NoTextureUnit = 0xFFFFFFFFu;
 struct Texture;
 
 // The pool of projectiles in flight. Not a listed engine system: the "ProjectileManager"
@@ -19,10 +26,11 @@ public:
     static ProjectileManager& Get();
 
     void Init() override;
-    // Moves and ages every projectile, then frees those destroyed.
+    // Moves and ages every projectile, collides them with each other and with the ships'
+    // hulls, then frees those destroyed.
     void Update(float dt) override;
     // All projectiles with a sprite: one instanced call with bindless textures, one per
-    // image without.
+    // image without. K toggles them; the collider view marks every collider.
     void Draw() override;
     void Exit() override;
 
@@ -32,14 +40,24 @@ public:
     void DestroyAll();
 
     const std::vector<std::unique_ptr<Entity>>& Projectiles() const { return projectiles; }
+    const std::vector<ProjectileColliderInfo>& Colliders() const { return colliders; }
 
     bool visible = true;
+    double lastUpdateSeconds = 0.0; // how long the last Update took, for the developer tools
+    int lastDrawCalls = 0;          // instanced calls of the last Draw
 
 private:
     ProjectileManager() = default;
-    void DrawBatch(const Texture* texture, const ProjectileInstance* instances, std::size_t count);
+    void DrawSprites();
+    void DrawThroughTextureUnits();
+    void DrawInstances();
+    void DrawColliders() const;
+    void FreeDestroyed();
 
     std::vector<std::unique_ptr<Entity>> projectiles;
+    std::vector<ProjectileColliderInfo> colliders; // sorted by cell after each update
+    std::vector<std::int64_t> cellKeys;            // the colliders' cell keys, for the binary search
+    std::vector<Entity*> shipScratch;              // reused by the ship pass
     std::unique_ptr<InstanceBuffer> buffer;
     std::vector<std::pair<const Texture*, ProjectileInstance>> batch; // reused every draw
     std::vector<ProjectileInstance> instances;

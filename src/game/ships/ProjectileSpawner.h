@@ -22,6 +22,15 @@ public:
     std::int32_t total = 0;               // number of entries, counted when it starts
     float accumulatedPoints = 0.0f;
     float elapsedTime = 0.0f;
+
+    void Init(Entity& owner) override;
+    // Earns points with time and spends them on spawns, one point each.
+    void Update(Entity& owner, float dt) override;
+
+private:
+    // A uniform pick among the entries that name projectile archetypes; empty when none do.
+    void PickNext();
+    void Spawn(Entity& owner) const;
 };
 
 // {"cooldownTimer", "pointsPerSec", "projectiles", "spawnSpeedIncrease", "levelUp"}.

@@ -1,15 +1,13 @@
 #include "ecs/Entity.h"
 #include "game/ships/Ship.h"
 #include "physics/Rotation.h"
+#include "physics/TurnController.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
 constexpr float DegreesToRadians = 0.017453292f;
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float TwoPi = 6.2831855f;
 }
 
 void Ship::ApplyThrust(Entity& owner, Vec2f direction, float magnitude, bool relative) const
@@ -54,34 +52,9 @@ void Ship::TurnToward(Entity& owner, Vec2f direction, float factor, float tolera
     PhysicsAdvanced* physics = owner.GetComponent<PhysicsAdvanced>();
     if (transform == nullptr || physics == nullptr)
         return;
-    const float target = RotationFacing(direction);
-    float error = forwardRotation + transform->rotation - target;
-    // Rotations grow without bound, so the error may be many turns off.
-    error = std::remainder(error, TwoPi);
-    if (error <= -Pi)
-        error += TwoPi;
     const float power =
         rotationalThrusterForce * augments.Value(AugmentType::RotationalThrusterMultiplier) * DegreesToRadians * factor;
-    const float spin = physics->rotationalVelocity;
-
-    if (std::fabs(spin) * tolerance >= std::fabs(error) && std::fabs(spin) <= std::fabs(power * tolerance))
-    {
-        physics->rotationalVelocity = 0.0f;
-        physics->rotationalAcceleration = 0.0f;
-        transform->rotation = target - forwardRotation;
-        return;
-    }
-    float sign = error > 0.0f ? -1.0f : 1.0f;
-    // Brake when stopping would take at least twice as long as arriving.
-    if (spin != 0.0f && std::fabs(spin / power) >= 2.0f * std::fabs(error / spin))
-    {
-        if (power * tolerance >= std::fabs(spin))
-        {
-            physics->rotationalVelocity = 0.0f;
-            physics->rotationalAcceleration = 0.0f;
-            return;
-        }
-        sign = spin > 0.0f ? -1.0f : 1.0f;
-    }
-    ApplyRotationalThrust(owner, factor, sign);
+    const float sign = TurnTowardSign(*transform, *physics, direction, forwardRotation, power, tolerance);
+    if (sign != 0.0f)
+        ApplyRotationalThrust(owner, factor, sign);
 }

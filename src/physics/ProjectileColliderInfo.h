@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Vec2.h"
+
+#include <cstdint>
+
+class CircleCollider;
+class Entity;
+class Projectile;
+
+// One collider of a projectile in flight, as the broad phase sees it: where it is now,
+// where it was a frame ago, and which cell that puts it in.
+struct ProjectileColliderInfo
+{
+    Vec2i cell;
+    Entity* entity = nullptr;
+    CircleCollider* collider = nullptr;
+    Projectile* projectile = nullptr;
+    Vec2f current;
+    Vec2f previous;
+    float radius = 0.0f; // world units
+};

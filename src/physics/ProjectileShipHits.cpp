@@ -1,0 +1,212 @@
+#include "physics/ProjectileShipHits.h"
+
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/Random.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Projectile.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipGrid.h"
+#include "game/ships/TileBreakEffects.h"
+#include "game/ships/TileDestruction.h"
+#include "graphics/ParticleInstance.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
+#include "particles/ParticleManager.h"
+#include "physics/CircleCollider.h"
+#include "physics/Rotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+namespace
+{
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float TileHitSoundHoldOff = 0.1f;
+constexpr float SoundReach = 3000.0f;
+constexpr int ScorchSparks = 25;
+constexpr float SparkMinSpeed = 50.0f;
+constexpr float SparkMaxSpeed = 150.0f;
+constexpr float BrokenHealth = 0.1f; // a tile below this breaks, a shot below this is spent
+
+bool IsPlayerShip(const Entity& ship)
+{
+    return ship.GetComponent<PlayerShipController>() != nullptr;
+}
+
+Vec2f ShotVelocity(const Entity& shot)
+{
+    if (const Physics* physics = shot.GetComponent<Physics>())
+        return physics->velocity;
+    if (const PhysicsAdvanced* physics = shot.GetComponent<PhysicsAdvanced>())
+        return physics->velocity;
+    return {};
+}
+
+// Sparks thrown back the way the shot came, fanning over half a turn.
+void ScorchSparksAt(const Entity& shotEntity, float zIndex)
+{
+    const Transform* transform = shotEntity.GetComponent<Transform>();
+    if (transform == nullptr)
+        return;
+    const Vec2f velocity = ShotVelocity(shotEntity);
+    const float back = RotationFacing({-velocity.x, -velocity.y});
+    const Texture* texture = GetTexture("Assets/Graphics/Particle/scorch_01.png", 1, 1, false);
+
+    ParticleInstance spark;
+    spark.position = transform->position;
+    spark.colorBegin = {1.0f, 0.78f, 0.4f, 1.0f};
+    spark.colorEnd = {0.75f, 0.2f, 0.05f, 0.0f};
+    spark.spawnTime = particleTime;
+    if (texture != nullptr && bindlessSupported)
+    {
+        spark.textureHandle[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
+        spark.textureHandle[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
+    }
+    for (int i = 0; i < ScorchSparks; ++i)
+    {
+        const float heading = back + RandomFloat(-Pi * 0.5f, Pi * 0.5f);
+        const float speed = RandomFloat(SparkMinSpeed, SparkMaxSpeed);
+        spark.velocity = Facing(heading) * speed;
+        spark.rotation = heading;
+        spark.sizeBegin = RandomFloat(6.0f, 12.0f);
+        spark.sizeEnd = spark.sizeBegin * 0.25f;
+        spark.lifeTime = RandomFloat(0.2f, 0.45f);
+        ParticleManager::Get().Add(zIndex, spark);
+    }
+}
+
+void PlayTileHitSound(Entity& shipEntity, Ship& ship, Vec2i cell)
+{
+    if (ship.tileHitCooldown > 0.0f)
+        return;
+    ship.tileHitSound.Play();
+    ship.tileHitSound.UpdateSpatial(TileToWorld(shipEntity, cell), SoundReach);
+    ship.tileHitCooldown = TileHitSoundHoldOff;
+}
+
+// The tiles the collider's circle (centre c, radius rho, in tile units) overlaps, hull
+// tiles with a building only, in column-then-row order.
+template <typename Visit>
+void ForEachTouchedHullTile(const Ship& ship, Vec2f c, float rho, Visit&& visit)
+{
+    const float u = c.x + 0.5f;
+    const float v = c.y + 0.5f;
+    const int firstColumn = static_cast<int>(std::floor(u - rho));
+    const int lastColumn = static_cast<int>(std::floor(u + rho));
+    const int firstRow = static_cast<int>(std::floor(v - rho));
+    const int lastRow = static_cast<int>(std::floor(v + rho));
+    for (int i = firstColumn; i <= lastColumn; ++i)
+        for (int j = firstRow; j <= lastRow; ++j)
+        {
+            const float nearestX = std::clamp(c.x, static_cast<float>(i) - 0.5f, static_cast<float>(i) + 0.5f);
+            const float nearestY = std::clamp(c.y, static_cast<float>(j) - 0.5f, static_cast<float>(j) + 0.5f);
+            const float dx = nearestX - c.x;
+            const float dy = nearestY - c.y;
+            if (dx * dx + dy * dy > rho * rho)
+                continue;
+            const Vec2i cell{i, j};
+            if (ship.edgeTiles.contains(cell) && ship.buildings.contains(cell))
+                if (!visit(cell))
+                    return;
+        }
+}
+
+// The tile walk is bounded by the circle, so a corrupt or enormous radius cannot spin it.
+constexpr float MaxTileReach = 4096.0f;
+}
+
+bool ShotMayHitShip(const Projectile& shot, const Entity& ship)
+{
+    if (IsPlayerShip(ship))
+        return shot.owner != &ship;
+    return shot.owner != nullptr;
+}
+
+void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& shot)
+{
+    Ship* ship = shipEntity.GetComponent<Ship>();
+    if (ship == nullptr || ship->immortal || shotEntity.isDestroyed)
+        return;
+    const auto found = ship->buildings.find(cell);
+    if (found == ship->buildings.end())
+        return;
+    Building& tile = found->second;
+    const float multiplier = ship->augments.Value(AugmentType::TileHealthMultiplier);
+    const float m = multiplier > 0.0f ? multiplier : 1.0f;
+    const float health = tile.health * m - shot.damage;
+    tile.health = health;
+    shot.damage = -health;
+
+    PlayTileHitSound(shipEntity, *ship, cell);
+    if (shotEntity.name != "Asteroid" && shotEntity.name != "Mine")
+        ScorchSparksAt(shotEntity, shipEntity.zLevel + 1.0f);
+    if (shot.damage < BrokenHealth)
+        shotEntity.isDestroyed = true;
+    if (health >= BrokenHealth)
+    {
+        tile.health = health / m;
+        tile.damageFrame = DamageFrame(tile.type, tile.health);
+        return;
+    }
+
+    const BuildingType type = tile.type;
+    const bool byPlayer = shot.owner != nullptr && IsPlayerShip(*shot.owner);
+    DestroyTile(shipEntity, cell, byPlayer);
+    if (type == BuildingType::ControlRoom)
+    {
+        ship->thrusterSound.Stop();
+        ship->destroyed = true;
+    }
+    if (!(ship->destroyed && IsPlayerShip(shipEntity)))
+        for (const Vec2i& loose : ship->DisconnectedTiles())
+            DestroyTile(shipEntity, loose, byPlayer);
+    RefreshOutline(shipEntity, *ship);
+}
+
+void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<Entity*>& ships)
+{
+    ships.clear();
+    EntityManager::Get().ForEachEntity([&ships](Entity& entity) {
+        const Ship* ship = entity.GetComponent<Ship>();
+        if (ship != nullptr && !ship->buildings.empty() && entity.GetComponent<Transform>() != nullptr)
+            ships.push_back(&entity);
+    });
+
+    for (Entity* shipEntity : ships)
+    {
+        Ship& ship = *shipEntity->GetComponent<Ship>();
+        const Transform& shipTransform = *shipEntity->GetComponent<Transform>();
+        std::mutex tilesMutex; // guards the tile map for this ship's pass
+        for (ProjectileColliderInfo& record : records)
+        {
+            Entity& shotEntity = *record.entity;
+            if (shotEntity.isDestroyed || ship.buildings.empty())
+                continue;
+            const Vec2f toShip = record.current - shipTransform.position;
+            const float reach = record.radius + ship.boundingRadius;
+            if (toShip.x * toShip.x + toShip.y * toShip.y > reach * reach)
+                continue;
+            Projectile& shot = *record.projectile;
+            if (!ShotMayHitShip(shot, *shipEntity))
+                continue;
+            const Transform* shotTransform = shotEntity.GetComponent<Transform>();
+            if (shotTransform == nullptr)
+                continue;
+            const Vec2f c = WorldToLocal(shotTransform->position + record.collider->offsetPosition, shipTransform);
+            const float rho = shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f;
+            if (!(std::fabs(rho) < MaxTileReach) || !std::isfinite(c.x) || !std::isfinite(c.y))
+                continue;
+            ForEachTouchedHullTile(ship, c, std::fabs(rho), [&](Vec2i cell) {
+                std::scoped_lock lock(tilesMutex, shot.hitMutex);
+                if (shotEntity.isDestroyed)
+                    return false;
+                HitTile(*shipEntity, cell, shotEntity, shot);
+                return !shotEntity.isDestroyed;
+            });
+        }
+    }
+}

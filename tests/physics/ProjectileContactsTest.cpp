@@ -1,0 +1,140 @@
+#include "physics/ProjectileContacts.h"
+
+#include "ecs/Entity.h"
+#include "game/ships/Projectile.h"
+#include "physics/CollisionCellSize.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A round shot of the given world radius (the collider's radius is relative to the width).
+std::unique_ptr<Entity> Shot(Vec2f at, float worldRadius, float damage, Entity* owner)
+{
+    auto shot = std::make_unique<Entity>();
+    Transform transform;
+    transform.position = at;
+    transform.size = {worldRadius * 2.0f, worldRadius * 2.0f};
+    shot->AddComponent(transform);
+    CircleCollider collider;
+    collider.radius = 1.0f;
+    shot->AddComponent(collider);
+    Projectile projectile;
+    projectile.damage = damage;
+    projectile.owner = owner;
+    shot->AddComponent(projectile);
+    return shot;
+}
+
+class ProjectileContacts : public testing::Test
+{
+protected:
+    void SetUp() override { collisionCellSize = 10.0f; }
+    void TearDown() override { collisionCellSize = 0.0f; }
+
+    Entity& Add(Vec2f at, float damage, Entity* owner, float radius = 5.0f)
+    {
+        shots.push_back(Shot(at, radius, damage, owner));
+        AddColliderInfos(*shots.back(), records);
+        return *shots.back();
+    }
+    // The shots' records catch up with where the shots are, then every contact is exchanged.
+    void Collide(float dt)
+    {
+        RefreshColliderInfos(records, keys);
+        CollideProjectiles(records, keys, dt);
+    }
+    static void MoveTo(Entity& shot, Vec2f at) { shot.GetComponent<Transform>()->position = at; }
+    static float Damage(Entity& shot) { return shot.GetComponent<Projectile>()->damage; }
+
+    Entity player; // stands in for the player's ship as an owner
+    std::vector<std::unique_ptr<Entity>> shots;
+    std::vector<ProjectileColliderInfo> records;
+    std::vector<std::int64_t> keys;
+};
+}
+
+TEST_F(ProjectileContacts, OnlyShotsOfDifferentOwnersMeet)
+{
+    // Radius 5 each: shots up to 10 apart touch.
+    Entity& bullet = Add({0.0f, 0.0f}, 1.0f, &player);
+    Entity& asteroid = Add({8.0f, 0.0f}, 10.0f, nullptr);
+    Entity& secondBullet = Add({-8.0f, 0.0f}, 5.0f, &player); // touches the first bullet
+    Entity& mine = Add({-8.0f, 8.0f}, 3.0f, nullptr);         // touches the second bullet
+    Entity& enemyShot = Add({10.0f, 6.0f}, 2.0f, nullptr);    // touches the asteroid
+    Collide(1.0f / 60.0f);
+
+    EXPECT_TRUE(bullet.isDestroyed) << "1 - 10 leaves it spent";
+    EXPECT_FLOAT_EQ(Damage(asteroid), 9.0f);
+    EXPECT_FALSE(asteroid.isDestroyed);
+    EXPECT_FLOAT_EQ(Damage(secondBullet), 2.0f) << "player shots never meet each other";
+    EXPECT_FALSE(secondBullet.isDestroyed);
+    EXPECT_TRUE(mine.isDestroyed);
+    EXPECT_FLOAT_EQ(Damage(enemyShot), 2.0f) << "ownerless objects pass through one another";
+    EXPECT_FALSE(enemyShot.isDestroyed);
+}
+
+TEST_F(ProjectileContacts, PairsAreFoundAcrossCellsOnEitherSideOfTheOrigin)
+{
+    struct Case
+    {
+        Vec2f a, b;
+        bool touch;
+    };
+    const Case cases[] = {
+        {{-12.0f, 0.0f}, {-3.0f, 0.0f}, true},    // cells -1 and 0 (truncated toward zero)
+        {{-25.0f, -25.0f}, {-18.0f, -19.0f}, true}, // cells (-2, -2) and (-1, -1)
+        {{95.0f, 41.0f}, {104.0f, 41.0f}, true},  // cells 9 and 10
+        {{95.0f, 41.0f}, {106.0f, 41.0f}, false}, // 11 apart, radii add to 10
+        {{0.0f, 0.0f}, {0.0f, 40.0f}, false},
+    };
+    for (const Case& c : cases)
+    {
+        shots.clear();
+        records.clear();
+        Entity& bullet = Add(c.a, 50.0f, &player);
+        Add(c.b, 3.0f, nullptr);
+        Collide(1.0f / 60.0f);
+        EXPECT_EQ(Damage(bullet) < 50.0f, c.touch) << c.a.x << "," << c.a.y << " and " << c.b.x << "," << c.b.y;
+    }
+}
+
+TEST_F(ProjectileContacts, AFastPairThatCrossesBetweenFramesStillMeets)
+{
+    Entity& bullet = Add({-12.0f, 0.0f}, 5.0f, &player, 2.0f);
+    Entity& shell = Add({12.0f, 0.0f}, 5.0f, nullptr, 2.0f);
+    Collide(1.0f / 60.0f);
+    ASSERT_FLOAT_EQ(Damage(bullet), 5.0f);
+
+    // In one frame each flies 20 units through the other: they end 16 apart, well past
+    // touching (4), but met halfway.
+    MoveTo(bullet, {8.0f, 0.0f});
+    MoveTo(shell, {-8.0f, 0.0f});
+    Collide(1.0f / 60.0f);
+    EXPECT_TRUE(bullet.isDestroyed);
+    EXPECT_TRUE(shell.isDestroyed);
+}
+
+TEST_F(ProjectileContacts, TheSweptTestSamplesTheFrameAtAbout600PerSecond)
+{
+    // Two shots pass each other on parallel lines 3.9 apart (radii add to 4): they touch
+    // only while level with one another.
+    ProjectileColliderInfo a;
+    ProjectileColliderInfo b;
+    a.radius = b.radius = 2.0f;
+    a.previous = {-30.0f, 0.0f};
+    a.current = {30.0f, 0.0f};
+    b.previous = {30.0f, 3.9f};
+    b.current = {-30.0f, 3.9f};
+    EXPECT_TRUE(SweptTouch(a, b, 1.0f / 60.0f)) << "ten samples, one of them at the crossing";
+    b.previous.y = b.current.y = 4.1f;
+    EXPECT_FALSE(SweptTouch(a, b, 1.0f / 60.0f));
+    // A frame of no time is one test where the shots are now.
+    b.previous.y = b.current.y = 3.9f;
+    EXPECT_FALSE(SweptTouch(a, b, 0.0f));
+    b.current = {31.0f, 0.0f};
+    EXPECT_TRUE(SweptTouch(a, b, 0.0f));
+}
