@@ -40,6 +40,29 @@ bool PathBoxesOverlap(const ProjectileColliderInfo& a, const ProjectileColliderI
 }
 }
 
+namespace
+{
+// The first index from `from` on whose key is not below target: the search doubles its
+// stride until it passes the target, then bisects, so a target a few entries ahead costs a
+// few steps.
+std::size_t GallopLowerBound(const std::vector<std::int64_t>& keys, std::size_t from, std::int64_t target)
+{
+    std::size_t low = from;
+    std::size_t high = from;
+    std::size_t stride = 1;
+    while (high < keys.size() && keys[high] < target)
+    {
+        low = high + 1;
+        high = from + stride;
+        stride *= 2;
+    }
+    high = std::min(high, keys.size());
+    return static_cast<std::size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(low),
+                                                     keys.begin() + static_cast<std::ptrdiff_t>(high), target) -
+                                    keys.begin());
+}
+}
+
 void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& records)
 {
     Projectile* shot = projectile.GetComponent<Projectile>();
@@ -116,41 +139,55 @@ void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b)
         b.entity->isDestroyed = true;
 }
 
+void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt)
+{
+    // The box test reads only the records; the owners live with the entities, further away
+    // in memory, so they are looked at only for pairs that come near.
+    if (!PathBoxesOverlap(a, b) || b.projectile->owner == a.projectile->owner)
+        return;
+    if (SweptTouch(a, b, dt))
+        ExchangeDamage(a, b);
+}
+
 void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys, float dt)
 {
-    // Records of one cell share their neighbourhood, so its nine ranges are searched once
-    // per occupied cell rather than once per record.
+    // Records of one cell share their neighbourhood, so it is searched once per occupied
+    // cell. Within a row of cells the three columns lie side by side in the sorted keys, so
+    // one search per row finds all three. The records are visited in key order, so each
+    // row's search can start where the previous cell's search for that row ended.
     struct Range
     {
-        std::size_t begin, end;
+        std::size_t begin = 0, end = 0;
     };
-    Range neighbourhood[9];
+    Range neighbourhood[3][3]; // [column][row], the order the pairs are tried in
+    std::size_t rowCursor[3] = {0, 0, 0};
     std::size_t runEnd = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
     {
         if (i == runEnd)
         {
             const Vec2i cell = records[i].cell;
-            runEnd = std::upper_bound(keys.begin() + static_cast<std::ptrdiff_t>(i), keys.end(), keys[i]) - keys.begin();
-            int n = 0;
-            for (int column = -1; column <= 1; ++column)
-                for (int row = -1; row <= 1; ++row)
-                {
-                    const auto found = std::equal_range(keys.begin(), keys.end(), CellKey({cell.x + column, cell.y + row}));
-                    neighbourhood[n++] = {static_cast<std::size_t>(found.first - keys.begin()),
-                                          static_cast<std::size_t>(found.second - keys.begin())};
-                }
-        }
-        ProjectileColliderInfo& a = records[i];
-        for (const Range& range : neighbourhood)
-            for (std::size_t j = range.begin; j < range.end; ++j)
+            runEnd = i + 1;
+            while (runEnd < keys.size() && keys[runEnd] == keys[i])
+                ++runEnd;
+            for (int row = 0; row < 3; ++row)
             {
-                ProjectileColliderInfo& b = records[j];
-                if (b.projectile->owner == a.projectile->owner)
-                    continue;
-                if (!PathBoxesOverlap(a, b) || !SweptTouch(a, b, dt))
-                    continue;
-                ExchangeDamage(a, b);
+                const int y = cell.y + row - 1;
+                std::size_t p = GallopLowerBound(keys, rowCursor[row], CellKey({cell.x - 1, y}));
+                rowCursor[row] = p;
+                for (int column = 0; column < 3; ++column)
+                {
+                    const std::int64_t key = CellKey({cell.x + column - 1, y});
+                    neighbourhood[column][row].begin = p;
+                    while (p < keys.size() && keys[p] == key)
+                        ++p;
+                    neighbourhood[column][row].end = p;
+                }
             }
+        }
+        for (const auto& column : neighbourhood)
+            for (const Range& range : column)
+                for (std::size_t j = range.begin; j < range.end; ++j)
+                    TryContact(records[i], records[j], dt);
     }
 }

@@ -29,6 +29,10 @@ bool SweptTouch(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b
 // happens when either is already destroyed.
 void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b);
 
+// One candidate pair: shots of the same owner never meet; others exchange damage when the
+// swept test finds them touching.
+void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt);
+
 // Every contact between records sorted by RefreshColliderInfos, searched in the 3 × 3
 // cells around each record.
 void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys,

@@ -183,12 +183,13 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
         std::mutex tilesMutex; // guards the tile map for this ship's pass
         for (ProjectileColliderInfo& record : records)
         {
-            Entity& shotEntity = *record.entity;
-            if (shotEntity.isDestroyed || ship.buildings.empty())
-                continue;
+            // The reach test first: it reads only the record, not the entity.
             const Vec2f toShip = record.current - shipTransform.position;
             const float reach = record.radius + ship.boundingRadius;
             if (toShip.x * toShip.x + toShip.y * toShip.y > reach * reach)
+                continue;
+            Entity& shotEntity = *record.entity;
+            if (shotEntity.isDestroyed || ship.buildings.empty())
                 continue;
             Projectile& shot = *record.projectile;
             if (!ShotMayHitShip(shot, *shipEntity))

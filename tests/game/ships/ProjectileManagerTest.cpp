@@ -56,3 +56,37 @@ TEST_F(ProjectilePool, ProjectilesAreDrawnWhereTheyFly)
             brightest = std::max(brightest, image.Pixel(x, y) >> 8);
     EXPECT_GT(brightest, 0x202020u) << "the beacon image shows at the centre";
 }
+
+TEST_F(ProjectilePool, EveryImageOfThePoolDrawsInOneCall)
+{
+    // Window pixel of a world point: (960 + 2x, 540 - 2y).
+    const struct
+    {
+        const char* archetype;
+        Vec2f at;
+    } shots[] = {{"BasicBullet", {-150.0f, 0.0f}}, {"Asteroid", {0.0f, 60.0f}}, {"EnemyMissile", {150.0f, 0.0f}},
+                 {"Mine", {0.0f, -80.0f}}};
+    for (const auto& shot : shots)
+    {
+        Entity* made = EntityManager::Get().MakeEntity(shot.archetype, "");
+        ASSERT_NE(made, nullptr) << shot.archetype;
+        made->GetComponent<Transform>()->position = shot.at;
+        made->GetComponent<Transform>()->size = {40.0f, 40.0f};
+        if (Physics* physics = made->GetComponent<Physics>())
+            physics->velocity = {};
+        if (PhysicsAdvanced* physics = made->GetComponent<PhysicsAdvanced>())
+            physics->velocity = {};
+    }
+    const GameHarness::Image image = game.CaptureFrame();
+    EXPECT_EQ(ProjectileManager::Get().lastDrawCalls, 1);
+    for (const auto& shot : shots)
+    {
+        std::uint32_t brightest = 0;
+        const int cx = 960 + static_cast<int>(2 * shot.at.x);
+        const int cy = 540 - static_cast<int>(2 * shot.at.y);
+        for (int y = cy - 20; y < cy + 20; ++y)
+            for (int x = cx - 20; x < cx + 20; ++x)
+                brightest = std::max(brightest, image.Pixel(x, y) >> 8);
+        EXPECT_GT(brightest, 0x202020u) << shot.archetype << " is drawn with its own image";
+    }
+}
