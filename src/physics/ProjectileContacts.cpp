@@ -81,6 +81,16 @@ void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& r
     }
 }
 
+void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_t from)
+{
+    for (std::size_t i = from; i < records.size(); ++i)
+    {
+        ProjectileColliderInfo& record = records[i];
+        if (const Transform* transform = record.entity->GetComponent<Transform>())
+            record.current = record.previous = LocalToWorld(record.collider->offsetPosition, *transform);
+    }
+}
+
 std::int64_t CellKey(Vec2i cell)
 {
     // The column is biased into an unsigned half so negative columns sort before positive ones.

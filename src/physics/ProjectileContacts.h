@@ -14,6 +14,11 @@ class Entity;
 // Appends one record per collider of a projectile entity, at the entity's position.
 void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& records);
 
+// Puts the records from index `from` on where their shots are now, past and present alike.
+// A shot is placed after it was made (at the muzzle, not where its archetype stood), so a
+// new record must start there or its first swept path would run from the wrong place.
+void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_t from);
+
 // Moves every record on a frame (centres, radii, cells) and sorts the records by cell,
 // row first; keys receives each record's cell key in the same order.
 void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::int64_t>& keys);

@@ -57,10 +57,13 @@ void ProjectileManager::DestroyAll()
 void ProjectileManager::Update(float dt)
 {
     const auto start = std::chrono::steady_clock::now();
+    // Shots fired since the last pass start their sweep where they were fired.
+    PlaceNewColliders();
     // Shots fired during this walk join the pool at its end and wait for the next frame.
     const std::size_t count = projectiles.size();
     for (std::size_t i = 0; i < count; ++i)
         projectiles[i]->Update(dt);
+    PlaceNewColliders();
     RefreshColliderInfos(colliders, cellKeys);
     CollideProjectiles(colliders, cellKeys, dt);
     DoShipCollision(colliders, shipScratch);
@@ -68,10 +71,17 @@ void ProjectileManager::Update(float dt)
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void ProjectileManager::PlaceNewColliders()
+{
+    PlaceColliderInfos(colliders, placedColliders);
+    placedColliders = colliders.size();
+}
+
 void ProjectileManager::FreeDestroyed()
 {
     std::erase_if(colliders, [](const ProjectileColliderInfo& record) { return record.entity->isDestroyed; });
     std::erase_if(projectiles, [](const std::unique_ptr<Entity>& projectile) { return projectile->isDestroyed; });
+    placedColliders = colliders.size();
 }
 
 void ProjectileManager::Draw()

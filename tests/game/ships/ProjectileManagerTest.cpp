@@ -90,3 +90,28 @@ TEST_F(ProjectilePool, EveryImageOfThePoolDrawsInOneCall)
         EXPECT_GT(brightest, 0x202020u) << shot.archetype << " is drawn with its own image";
     }
 }
+
+TEST_F(ProjectilePool, AShotSweepsFromWhereItWasFiredNotFromWhereItWasMade)
+{
+    Entity* mine = EntityManager::Get().MakeEntity("Mine", "");
+    ASSERT_NE(mine, nullptr);
+    mine->GetComponent<Transform>()->position = {0.0f, 200.0f};
+    mine->GetComponent<Physics>()->velocity = {};
+
+    // Made at the archetype's origin, then moved to the muzzle as a turret does: the mine
+    // lies between the two, but the shot never flew past it.
+    Entity shooter;
+    Entity* bolt = EntityManager::Get().MakeEntity("TestBolt", "");
+    ASSERT_NE(bolt, nullptr);
+    bolt->GetComponent<Projectile>()->owner = &shooter;
+    bolt->GetComponent<Transform>()->position = {0.0f, 400.0f};
+    bolt->GetComponent<Physics>()->velocity = {0.0f, 100.0f};
+    ProjectileManager::Get().Update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(bolt->GetComponent<Projectile>()->damage, 2.0f);
+    EXPECT_FALSE(mine->isDestroyed);
+
+    // Flown back through the mine, it meets it.
+    bolt->GetComponent<Physics>()->velocity = {0.0f, -30000.0f};
+    ProjectileManager::Get().Update(1.0f / 60.0f);
+    EXPECT_TRUE(mine->isDestroyed || mine->GetComponent<Projectile>()->damage < 6.0f);
+}
