@@ -147,9 +147,8 @@ void RunPass(benchmark::State& state, PairPass&& pairPass)
 // search in the 3 × 3 cells around each shot.
 void ProjectilePassBroadPhase(benchmark::State& state)
 {
-    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys) {
-        CollideProjectiles(records, keys, Dt);
-    });
+    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys)
+            { CollideProjectiles(records, keys, Dt); });
 }
 BENCHMARK(ProjectilePassBroadPhase)
     ->Arg(1000)
@@ -161,11 +160,13 @@ BENCHMARK(ProjectilePassBroadPhase)
 // The same pass with every pair of shots put to the same contact test.
 void ProjectilePassAllPairs(benchmark::State& state)
 {
-    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>&) {
-        for (std::size_t i = 0; i < records.size(); ++i)
-            for (std::size_t j = 0; j < records.size(); ++j)
-                TryContact(records[i], records[j], Dt);
-    });
+    RunPass(state,
+            [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>&)
+            {
+                for (std::size_t i = 0; i < records.size(); ++i)
+                    for (std::size_t j = 0; j < records.size(); ++j)
+                        TryContact(records[i], records[j], Dt);
+            });
 }
 BENCHMARK(ProjectilePassAllPairs)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 }

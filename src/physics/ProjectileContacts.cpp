@@ -21,7 +21,9 @@ std::int32_t CellOf(float coordinate, float cellSize)
 {
     const float cell = coordinate / cellSize;
     if (!(std::fabs(cell) < CellLimit))
-        return cell > 0.0f ? static_cast<std::int32_t>(CellLimit) : std::isnan(cell) ? 0 : -static_cast<std::int32_t>(CellLimit);
+        return cell > 0.0f        ? static_cast<std::int32_t>(CellLimit)
+               : std::isnan(cell) ? 0
+                                  : -static_cast<std::int32_t>(CellLimit);
     return static_cast<std::int32_t>(cell);
 }
 
@@ -111,9 +113,9 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
         record.radius = record.collider->radius * transform->size.x * 0.5f;
         record.cell = {CellOf(record.current.x, cellSize), CellOf(record.current.y, cellSize)};
     }
-    std::sort(records.begin(), records.end(), [](const ProjectileColliderInfo& a, const ProjectileColliderInfo& b) {
-        return CellKey(a.cell) < CellKey(b.cell);
-    });
+    std::sort(records.begin(), records.end(),
+              [](const ProjectileColliderInfo& a, const ProjectileColliderInfo& b)
+              { return CellKey(a.cell) < CellKey(b.cell); });
     keys.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         keys[i] = CellKey(records[i].cell);

@@ -40,5 +40,4 @@ void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt);
 
 // Every contact between records sorted by RefreshColliderInfos, searched in the 3 × 3
 // cells around each record.
-void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys,
-                        float dt);
+void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys, float dt);

@@ -170,11 +170,13 @@ void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& sho
 void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<Entity*>& ships)
 {
     ships.clear();
-    EntityManager::Get().ForEachEntity([&ships](Entity& entity) {
-        const Ship* ship = entity.GetComponent<Ship>();
-        if (ship != nullptr && !ship->buildings.empty() && entity.GetComponent<Transform>() != nullptr)
-            ships.push_back(&entity);
-    });
+    EntityManager::Get().ForEachEntity(
+        [&ships](Entity& entity)
+        {
+            const Ship* ship = entity.GetComponent<Ship>();
+            if (ship != nullptr && !ship->buildings.empty() && entity.GetComponent<Transform>() != nullptr)
+                ships.push_back(&entity);
+        });
 
     for (Entity* shipEntity : ships)
     {
@@ -201,13 +203,15 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
             const float rho = shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f;
             if (!(std::fabs(rho) < MaxTileReach) || !std::isfinite(c.x) || !std::isfinite(c.y))
                 continue;
-            ForEachTouchedHullTile(ship, c, std::fabs(rho), [&](Vec2i cell) {
-                std::scoped_lock lock(tilesMutex, shot.hitMutex);
-                if (shotEntity.isDestroyed)
-                    return false;
-                HitTile(*shipEntity, cell, shotEntity, shot);
-                return !shotEntity.isDestroyed;
-            });
+            ForEachTouchedHullTile(ship, c, std::fabs(rho),
+                                   [&](Vec2i cell)
+                                   {
+                                       std::scoped_lock lock(tilesMutex, shot.hitMutex);
+                                       if (shotEntity.isDestroyed)
+                                           return false;
+                                       HitTile(*shipEntity, cell, shotEntity, shot);
+                                       return !shotEntity.isDestroyed;
+                                   });
         }
     }
 }

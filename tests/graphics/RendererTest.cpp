@@ -27,11 +27,6 @@ Entity TileEntity(Vec2f position, int frame)
     return entity;
 }
 
-void KeepScreenshot(const GameHarness::Image& image, const char* name)
-{
-    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
-        image.WritePng(std::string(folder) + "/" + name);
-}
 }
 
 TEST(Renderer, SpritesShowTheirSheetFrameWhereTheWorldPutsThem)
@@ -43,7 +38,7 @@ TEST(Renderer, SpritesShowTheirSheetFrameWhereTheWorldPutsThem)
         EntityManager::Get().AddEntity(std::make_unique<Entity>(TileEntity({-350.0f + 100.0f * frame, 0}, frame)));
 
     const GameHarness::Image image = game.CaptureFrame();
-    KeepScreenshot(image, "renderer-sprites.png");
+    image.Keep("renderer-sprites.png");
     ASSERT_EQ(image.width, screenWidth);
     ASSERT_EQ(image.height, screenHeight);
     // World x maps to window pixels as 960 + 2x; +y is up.
@@ -60,7 +55,7 @@ TEST(Renderer, DrawsTheGameCursorAboveTheWorld)
     game.MoveMouse(400, 300);
     game.StepFrames(2);
     const GameHarness::Image image = game.CaptureFrame();
-    KeepScreenshot(image, "renderer-cursor.png");
+    image.Keep("renderer-cursor.png");
     int lit = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)

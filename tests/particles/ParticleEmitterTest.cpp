@@ -49,12 +49,6 @@ const std::vector<ParticleInstance>& Current(float zIndex)
     return const_cast<ParticleBucket&>(ParticleManager::Get().Buckets().at(zIndex)).Current().instances;
 }
 
-void KeepScreenshot(const GameHarness::Image& image, const char* name)
-{
-    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
-        image.WritePng(std::string(folder) + "/" + name);
-}
-
 class ParticleGame : public testing::Test
 {
 protected:
@@ -221,7 +215,7 @@ TEST_F(ParticleGame, ParticlesShowOnScreenOnlyWhileAlive)
         emitter.SpawnParticle(currentCamera->position, {1.0f, 1.0f}, 0.0f, {}, 0.016f, 0.0f);
         const GameHarness::Image image = game.CaptureFrame();
         if (life > 0.0f)
-            KeepScreenshot(image, "particle-alive.png");
+            image.Keep("particle-alive.png");
         const std::uint32_t centre = image.Pixel(image.width / 2, image.height / 2);
         EXPECT_EQ(centre > 0x808080FFu, life > 0.0f) << "life " << life << " centre " << std::hex << centre;
     }

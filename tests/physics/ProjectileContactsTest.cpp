@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "game/ships/Projectile.h"
 #include "physics/CollisionCellSize.h"
+#include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,6 @@
 
 namespace
 {
-// A round shot of the given world radius (the collider's radius is relative to the width).
-std::unique_ptr<Entity> Shot(Vec2f at, float worldRadius, float damage, Entity* owner)
-{
-    auto shot = std::make_unique<Entity>();
-    Transform transform;
-    transform.position = at;
-    transform.size = {worldRadius * 2.0f, worldRadius * 2.0f};
-    shot->AddComponent(transform);
-    CircleCollider collider;
-    collider.radius = 1.0f;
-    shot->AddComponent(collider);
-    Projectile projectile;
-    projectile.damage = damage;
-    projectile.owner = owner;
-    shot->AddComponent(projectile);
-    return shot;
-}
-
 class ProjectileContacts : public testing::Test
 {
 protected:
@@ -37,7 +20,7 @@ protected:
 
     Entity& Add(Vec2f at, float damage, Entity* owner, float radius = 5.0f)
     {
-        shots.push_back(Shot(at, radius, damage, owner));
+        shots.push_back(MakeTestShot(at, radius, damage, owner));
         AddColliderInfos(*shots.back(), records);
         return *shots.back();
     }
@@ -85,10 +68,10 @@ TEST_F(ProjectileContacts, PairsAreFoundAcrossCellsOnEitherSideOfTheOrigin)
         bool touch;
     };
     const Case cases[] = {
-        {{-12.0f, 0.0f}, {-3.0f, 0.0f}, true},    // cells -1 and 0 (truncated toward zero)
+        {{-12.0f, 0.0f}, {-3.0f, 0.0f}, true},      // cells -1 and 0 (truncated toward zero)
         {{-25.0f, -25.0f}, {-18.0f, -19.0f}, true}, // cells (-2, -2) and (-1, -1)
-        {{95.0f, 41.0f}, {104.0f, 41.0f}, true},  // cells 9 and 10
-        {{95.0f, 41.0f}, {106.0f, 41.0f}, false}, // 11 apart, radii add to 10
+        {{95.0f, 41.0f}, {104.0f, 41.0f}, true},    // cells 9 and 10
+        {{95.0f, 41.0f}, {106.0f, 41.0f}, false},   // 11 apart, radii add to 10
         {{0.0f, 0.0f}, {0.0f, 40.0f}, false},
     };
     for (const Case& c : cases)

@@ -1,19 +1,12 @@
 #include "physics/ProjectileShipHits.h"
 
-#include "ecs/Entity.h"
-#include "ecs/entity_manager/EntityManager.h"
 #include "game/economy/RunTotals.h"
-#include "game/ships/EnemyShipController.h"
-#include "game/ships/PlayerShipController.h"
-#include "game/ships/Projectile.h"
-#include "game/ships/Ship.h"
-#include "particles/ParticleManager.h"
 #include "physics/ProjectileContacts.h"
 #include "support/GameHarness.h"
+#include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,14 +25,14 @@ enum class Shooter
 
 // A 3 × 3 block of tiles around a control room that no shot can reach: cargo all round,
 // but shielding at (1, 1).
-std::map<Vec2i, BuildingType, TileLess> Block()
+TileList Block()
 {
-    std::map<Vec2i, BuildingType, TileLess> tiles;
+    TileList tiles;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
-            tiles[{x, y}] = BuildingType::CargoTile;
-    tiles[{0, 0}] = BuildingType::ControlRoom;
-    tiles[{1, 1}] = BuildingType::ShieldingTile;
+            tiles.emplace_back(Vec2i{x, y}, BuildingType::CargoTile);
+    tiles[4].second = BuildingType::ControlRoom;   // (0, 0)
+    tiles[8].second = BuildingType::ShieldingTile; // (1, 1)
     return tiles;
 }
 
@@ -53,48 +46,10 @@ protected:
         runDestroyedEnemyTiles = 0;
     }
 
-    static Entity& MakeShip(const std::map<Vec2i, BuildingType, TileLess>& tiles, bool player, Vec2f at = {})
-    {
-        auto entity = std::make_unique<Entity>();
-        Transform transform;
-        transform.position = at;
-        transform.size = {Tile, Tile};
-        entity->AddComponent(transform);
-        Ship ship;
-        for (const auto& [cell, type] : tiles)
-            ship.buildings[cell].type = type;
-        entity->AddComponent(ship);
-        entity->AddComponent(PhysicsAdvanced{});
-        if (player)
-            entity->AddComponent(PlayerShipController{});
-        else
-            entity->AddComponent(EnemyShipController{});
-        entity->name = player ? "PlayerShip" : "EnemyShip";
-        entity->Load();
-        entity->Init();
-        return *EntityManager::Get().AddEntity(std::move(entity));
-    }
-
     // A shot at a point given in tiles of a ship at the origin, radius in tiles.
     Entity& MakeShot(Vec2f atTiles, float radiusTiles, float damage, Entity* owner, const std::string& name = "Bullet")
     {
-        auto shot = std::make_unique<Entity>();
-        shot->name = name;
-        Transform transform;
-        transform.position = atTiles * Tile;
-        transform.size = Vec2f{2.0f, 2.0f} * (radiusTiles * Tile);
-        shot->AddComponent(transform);
-        Physics physics;
-        physics.velocity = {0.0f, 500.0f};
-        shot->AddComponent(physics);
-        CircleCollider collider;
-        collider.radius = 1.0f;
-        shot->AddComponent(collider);
-        Projectile projectile;
-        projectile.damage = damage;
-        projectile.owner = owner;
-        shot->AddComponent(projectile);
-        shots.push_back(std::move(shot));
+        shots.push_back(MakeTestShot(atTiles * Tile, radiusTiles * Tile, damage, owner, name));
         AddColliderInfos(*shots.back(), records);
         return *shots.back();
     }
@@ -103,14 +58,6 @@ protected:
     {
         RefreshColliderInfos(records, keys);
         DoShipCollision(records, ships);
-    }
-
-    static std::size_t ParticleCount()
-    {
-        std::size_t count = 0;
-        for (const auto& [z, bucket] : ParticleManager::Get().Buckets())
-            count += bucket.ParticleCount();
-        return count;
     }
 
     GameHarness game;
@@ -137,29 +84,33 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
         bool spent;
         std::vector<std::pair<Vec2i, float>> healthAfter;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a player bullet breaks two cargo tiles and flies on", Shooter::Player, false, "Bullet", {-0.5f, 1.0f}, 0.3f,
-         12.0f, 0, 2.0f, false, {{{-1, 1}, Gone}, {{0, 1}, Gone}, {{-1, 0}, 5.0f}}},
-        {"an enemy shot dents the player's cargo", Shooter::Ownerless, true, "Bullet", {-1.0f, 1.0f}, 0.2f, 3.0f, 0,
-         -2.0f, true, {{{-1, 1}, 2.0f}}},
-        {"doubled tile health loses half the damage", Shooter::Player, false, "Bullet", {1.0f, 1.0f}, 0.2f, 3.0f, 1,
-         -67.0f, true, {{{1, 1}, 33.5f}}},
-        {"the player's shots pass the player's ship", Shooter::Target, true, "Bullet", {-1.0f, 1.0f}, 0.2f, 3.0f, 0,
-         3.0f, false, {{{-1, 1}, 5.0f}}},
-        {"enemy shots pass enemy ships", Shooter::Ownerless, false, "Bullet", {-1.0f, 1.0f}, 0.2f, 3.0f, 0, 3.0f,
-         false, {{{-1, 1}, 5.0f}}},
-        {"an asteroid breaks into the player's hull", Shooter::Ownerless, true, "Asteroid", {-1.0f, 1.0f}, 0.2f, 8.0f,
-         0, 3.0f, false, {{{-1, 1}, Gone}}},
-        {"a mine never hurts an enemy", Shooter::Ownerless, false, "Mine", {-1.0f, 1.0f}, 0.2f, 8.0f, 0, 8.0f, false,
-         {{{-1, 1}, 5.0f}}},
-        {"interior tiles are shielded by their neighbours", Shooter::Player, false, "Bullet", {0.0f, 0.0f}, 0.3f,
-         500.0f, 0, 500.0f, false, {{{0, 0}, 100.0f}}},
+        // what, shooter, into the player, name, at, radius, damage, tile health level,
+        // damage after, spent, tiles after
+        {"a player bullet breaks two cargo tiles and flies on", Shooter::Player, false, "Bullet",
+         {-0.5f, 1.0f}, 0.3f, 12.0f, 0, 2.0f, false, {{{-1, 1}, Gone}, {{0, 1}, Gone}, {{-1, 0}, 5.0f}}},
+        {"an enemy shot dents the player's cargo", Shooter::Ownerless, true, "Bullet",
+         {-1.0f, 1.0f}, 0.2f, 3.0f, 0, -2.0f, true, {{{-1, 1}, 2.0f}}},
+        {"doubled tile health loses half the damage", Shooter::Player, false, "Bullet",
+         {1.0f, 1.0f}, 0.2f, 3.0f, 1, -67.0f, true, {{{1, 1}, 33.5f}}},
+        {"the player's shots pass the player's ship", Shooter::Target, true, "Bullet",
+         {-1.0f, 1.0f}, 0.2f, 3.0f, 0, 3.0f, false, {{{-1, 1}, 5.0f}}},
+        {"enemy shots pass enemy ships", Shooter::Ownerless, false, "Bullet",
+         {-1.0f, 1.0f}, 0.2f, 3.0f, 0, 3.0f, false, {{{-1, 1}, 5.0f}}},
+        {"an asteroid breaks into the player's hull", Shooter::Ownerless, true, "Asteroid",
+         {-1.0f, 1.0f}, 0.2f, 8.0f, 0, 3.0f, false, {{{-1, 1}, Gone}}},
+        {"a mine never hurts an enemy", Shooter::Ownerless, false, "Mine",
+         {-1.0f, 1.0f}, 0.2f, 8.0f, 0, 8.0f, false, {{{-1, 1}, 5.0f}}},
+        {"interior tiles are shielded by their neighbours", Shooter::Player, false, "Bullet",
+         {0.0f, 0.0f}, 0.3f, 500.0f, 0, 500.0f, false, {{{0, 0}, 100.0f}}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Entity& player = MakeShip({{{0, 0}, BuildingType::ControlRoom}}, true, {0.0f, -5000.0f});
-        Entity& target = MakeShip(Block(), c.targetIsPlayer);
+        Entity& player = AddTestShip({{{0, 0}, BuildingType::ControlRoom}}, true, {0.0f, -5000.0f});
+        Entity& target = AddTestShip(Block(), c.targetIsPlayer);
         Ship& hull = *target.GetComponent<Ship>();
         if (c.tileHealthLevel > 0)
             hull.augments.levels[AugmentType::TileHealthMultiplier] = c.tileHealthLevel;
@@ -191,30 +142,30 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
 
 TEST_F(ProjectileShipHits, BulletsThrowScorchSparksButAsteroidsAndMinesDoNot)
 {
-    Entity& target = MakeShip(Block(), true);
+    Entity& target = AddTestShip(Block(), true);
     Entity& asteroid = MakeShot({1.0f, 1.0f}, 0.2f, 3.0f, nullptr, "Asteroid");
-    const std::size_t before = ParticleCount();
+    const std::size_t before = TotalParticleCount();
     Collide();
     ASSERT_TRUE(asteroid.isDestroyed);
-    EXPECT_EQ(ParticleCount(), before);
+    EXPECT_EQ(TotalParticleCount(), before);
 
     target.GetComponent<Ship>()->tileHitCooldown = 0.0f;
     Entity& bullet = MakeShot({1.0f, 1.0f}, 0.2f, 3.0f, nullptr, "EnemyBullet");
     Collide();
     ASSERT_TRUE(bullet.isDestroyed);
-    EXPECT_EQ(ParticleCount(), before + 25);
+    EXPECT_EQ(TotalParticleCount(), before + 25);
 }
 
 TEST_F(ProjectileShipHits, LosingTheControlRoomPaysForTheWholeEnemy)
 {
     // A row: booster, control room, two cargo tiles and a generator hanging below.
-    const std::map<Vec2i, BuildingType, TileLess> row{{{-1, 0}, BuildingType::BoostTile},
-                                                      {{0, 0}, BuildingType::ControlRoom},
-                                                      {{1, 0}, BuildingType::CargoTile},
-                                                      {{2, 0}, BuildingType::CargoTile},
-                                                      {{2, -1}, BuildingType::GeneratorTile}};
-    Entity& player = MakeShip({{{0, 0}, BuildingType::ControlRoom}}, true, {0.0f, -5000.0f});
-    Entity& enemy = MakeShip(row, false);
+    const TileList row{{{-1, 0}, BuildingType::BoostTile},
+                       {{0, 0}, BuildingType::ControlRoom},
+                       {{1, 0}, BuildingType::CargoTile},
+                       {{2, 0}, BuildingType::CargoTile},
+                       {{2, -1}, BuildingType::GeneratorTile}};
+    Entity& player = AddTestShip({{{0, 0}, BuildingType::ControlRoom}}, true, {0.0f, -5000.0f});
+    Entity& enemy = AddTestShip(row, false);
     Entity& shot = MakeShot({0.0f, 0.5f}, 0.2f, 100.0f, &player);
     Collide();
 
@@ -229,11 +180,11 @@ TEST_F(ProjectileShipHits, LosingTheControlRoomPaysForTheWholeEnemy)
 TEST_F(ProjectileShipHits, ACutOffPartFallsAwayButThePlayerKeepsAWreck)
 {
     // Control room, a bridge, and two cargo tiles beyond it.
-    const std::map<Vec2i, BuildingType, TileLess> line{{{0, 0}, BuildingType::ControlRoom},
-                                                       {{1, 0}, BuildingType::CargoTile},
-                                                       {{2, 0}, BuildingType::CargoTile},
-                                                       {{3, 0}, BuildingType::CargoTile}};
-    Entity& player = MakeShip(line, true);
+    const TileList line{{{0, 0}, BuildingType::ControlRoom},
+                        {{1, 0}, BuildingType::CargoTile},
+                        {{2, 0}, BuildingType::CargoTile},
+                        {{3, 0}, BuildingType::CargoTile}};
+    Entity& player = AddTestShip(line, true);
     PlayerShipController& purse = *player.GetComponent<PlayerShipController>();
     purse.money = 0.0f;
     MakeShot({1.0f, 0.5f}, 0.1f, 6.0f, nullptr);

@@ -12,6 +12,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace
@@ -75,6 +76,12 @@ std::uint32_t GameHarness::Image::Pixel(int x, int y) const
 bool GameHarness::Image::WritePng(const std::string& path) const
 {
     return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+void GameHarness::Image::Keep(const std::string& name) const
+{
+    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
+        WritePng(std::string(folder) + "/" + name);
 }
 
 GameHarness::GameHarness() = default;

@@ -19,6 +19,9 @@ public:
         std::vector<std::uint8_t> rgba;          // top row first
         std::uint32_t Pixel(int x, int y) const; // 0xRRGGBBAA
         bool WritePng(const std::string& path) const;
+        // Saves the image under this name in the folder $QUILLANE_SCREENSHOTS names, when
+        // it is set, for a person to look at.
+        void Keep(const std::string& name) const;
     };
 
     GameHarness();

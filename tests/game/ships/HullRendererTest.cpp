@@ -92,8 +92,7 @@ TEST(HullRendering, ABuiltShipShowsItsTilesOutlineAndGlows)
     shown->GetComponent<Ship>()->buildings.at({1, 0}).health = 2.5f;
 
     const GameHarness::Image image = game.CaptureFrame();
-    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
-        image.WritePng(std::string(folder) + "/hull-showcase.png");
+    image.Keep("hull-showcase.png");
     // Window pixel of a world point: (960 + 2x, 540 - 2y); a tile spans 80 pixels.
     const auto pixel = [&](float x, float y)
     { return image.Pixel(960 + static_cast<int>(2 * x), 540 - static_cast<int>(2 * y)); };

@@ -64,7 +64,9 @@ TEST_F(ProjectilePool, EveryImageOfThePoolDrawsInOneCall)
     {
         const char* archetype;
         Vec2f at;
-    } shots[] = {{"BasicBullet", {-150.0f, 0.0f}}, {"Asteroid", {0.0f, 60.0f}}, {"EnemyMissile", {150.0f, 0.0f}},
+    } shots[] = {{"BasicBullet", {-150.0f, 0.0f}},
+                 {"Asteroid", {0.0f, 60.0f}},
+                 {"EnemyMissile", {150.0f, 0.0f}},
                  {"Mine", {0.0f, -80.0f}}};
     for (const auto& shot : shots)
     {

@@ -9,6 +9,7 @@
 #include "game/ships/TileBreakEffects.h"
 #include "particles/ParticleManager.h"
 #include "support/GameHarness.h"
+#include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +28,14 @@ protected:
     // A live ship entity: control room, two cargo tiles, a generator, three boosters.
     static Entity& MakeShip(bool player)
     {
-        auto entity = std::make_unique<Entity>();
-        Transform transform;
-        transform.size = {40.0f, 40.0f};
-        entity->AddComponent(transform);
-        Ship ship;
-        for (const auto& [cell, type] : {std::pair{Vec2i{0, 0}, BuildingType::ControlRoom},
-                                         {Vec2i{1, 0}, BuildingType::CargoTile},
-                                         {Vec2i{2, 0}, BuildingType::CargoTile},
-                                         {Vec2i{0, 1}, BuildingType::GeneratorTile},
-                                         {Vec2i{-1, 0}, BuildingType::BoostTile},
-                                         {Vec2i{-2, 0}, BuildingType::BoostTile},
-                                         {Vec2i{-3, 0}, BuildingType::BoostTile}})
-            ship.buildings[cell].type = type;
-        entity->AddComponent(ship);
-        entity->AddComponent(PhysicsAdvanced{});
-        if (player)
-            entity->AddComponent(PlayerShipController{});
-        else
-            entity->AddComponent(EnemyShipController{});
-        entity->Load();
-        entity->Init();
-        return *EntityManager::Get().AddEntity(std::move(entity));
+        return AddTestShip({{{0, 0}, BuildingType::ControlRoom},
+                            {{1, 0}, BuildingType::CargoTile},
+                            {{2, 0}, BuildingType::CargoTile},
+                            {{0, 1}, BuildingType::GeneratorTile},
+                            {{-1, 0}, BuildingType::BoostTile},
+                            {{-2, 0}, BuildingType::BoostTile},
+                            {{-3, 0}, BuildingType::BoostTile}},
+                           player);
     }
 
     GameHarness game;
