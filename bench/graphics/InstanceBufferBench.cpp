@@ -1,3 +1,4 @@
+#include "HiddenContext.h"
 #include "graphics/GL.h"
 #include "graphics/InstanceBuffer.h"
 #include "graphics/Mesh.h"
@@ -12,22 +13,6 @@
 
 namespace
 {
-// A hidden window is enough for a current GL 3.3 context.
-bool MakeContext()
-{
-    if (glfwInit() == GLFW_FALSE)
-        return false;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    GLFWwindow* window = glfwCreateWindow(64, 64, "bench", nullptr, nullptr);
-    if (window == nullptr)
-        return false;
-    glfwMakeContextCurrent(window);
-    return gladLoadGL(glfwGetProcAddress) != 0;
-}
-
 // One frame's worth of ship tiles: the records are rebuilt into a kept buffer and
 // uploaded with one sub-buffer update.
 void BuildAndUploadSpriteBatch(benchmark::State& state)

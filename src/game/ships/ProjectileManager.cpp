@@ -131,31 +131,41 @@ void ProjectileManager::DrawSprites()
 
 void ProjectileManager::DrawThroughTextureUnits()
 {
-    // Grouped by image so each image takes one unit; only a pool showing more than sixteen
-    // different images needs a second call.
-    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t next = 0;
-    while (next < batch.size())
+    // Each distinct image takes a unit on first sight. Only a pool showing more than sixteen
+    // images needs a second call, for the shots whose images found no unit free.
+    pending.clear();
+    for (std::uint32_t i = 0; i < batch.size(); ++i)
+        pending.push_back(i);
+    while (!pending.empty())
     {
         instances.clear();
+        deferred.clear();
         std::uint32_t units = 0;
-        for (; next < batch.size(); ++next)
+        for (const std::uint32_t index : pending)
         {
-            const Texture* texture = batch[next].first;
-            const bool newImage = instances.empty() || texture != batch[next - 1].first;
-            if (newImage && texture != nullptr)
+            const Texture* texture = batch[index].first;
+            std::uint32_t unit = NoTextureUnit;
+            if (texture != nullptr)
             {
-                if (units == ProjectileTextureUnits)
-                    break;
-                glActiveTexture(GL_TEXTURE0 + units);
-                glBindTexture(GL_TEXTURE_2D, texture->glTexture);
-                ++units;
+                unit = static_cast<std::uint32_t>(std::find(boundImages, boundImages + units, texture) - boundImages);
+                if (unit == units)
+                {
+                    if (units == ProjectileTextureUnits)
+                    {
+                        deferred.push_back(index);
+                        continue;
+                    }
+                    boundImages[units++] = texture;
+                    glActiveTexture(GL_TEXTURE0 + unit);
+                    glBindTexture(GL_TEXTURE_2D, texture->glTexture);
+                }
             }
-            ProjectileInstance instance = batch[next].second;
-            instance.textureHandle[0] = texture != nullptr ? units - 1 : NoTextureUnit;
+            ProjectileInstance instance = batch[index].second;
+            instance.textureHandle[0] = unit;
             instances.push_back(instance);
         }
         DrawInstances();
+        pending.swap(deferred);
     }
     for (std::uint32_t unit = ProjectileTextureUnits; unit-- > 0;)
     {

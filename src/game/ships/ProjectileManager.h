@@ -63,4 +63,8 @@ private:
     std::unique_ptr<InstanceBuffer> buffer;
     std::vector<std::pair<const Texture*, ProjectileInstance>> batch; // reused every draw
     std::vector<ProjectileInstance> instances;
+    // Without bindless textures: the images bound to the units, and the shots still to draw.
+    const Texture* boundImages[ProjectileTextureUnits] = {};
+    std::vector<std::uint32_t> pending;
+    std::vector<std::uint32_t> deferred;
 };
