@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -40,10 +39,7 @@ bool PathBoxesOverlap(const ProjectileColliderInfo& a, const ProjectileColliderI
     const float bMinY = std::min(b.current.y, b.previous.y), bMaxY = std::max(b.current.y, b.previous.y);
     return !(aMinY - reach > bMaxY || bMinY - reach > aMaxY);
 }
-}
 
-namespace
-{
 // The first index from `from` on whose key is not below target: the search doubles its
 // stride until it passes the target, then bisects, so a target a few entries ahead costs a
 // few steps.

@@ -2,90 +2,27 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
-#include "engine/Random.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Projectile.h"
 #include "game/ships/Ship.h"
-#include "game/ships/ShipGrid.h"
 #include "game/ships/TileBreakEffects.h"
 #include "game/ships/TileDestruction.h"
-#include "graphics/ParticleInstance.h"
-#include "graphics/Texture.h"
-#include "graphics/TextureCache.h"
-#include "graphics/WindowState.h"
-#include "particles/ParticleManager.h"
 #include "physics/CircleCollider.h"
 #include "physics/Rotation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <numbers>
 
 namespace
 {
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float TileHitSoundHoldOff = 0.1f;
-constexpr float SoundReach = 3000.0f;
-constexpr int ScorchSparks = 25;
-constexpr float SparkMinSpeed = 50.0f;
-constexpr float SparkMaxSpeed = 150.0f;
 constexpr float BrokenHealth = 0.1f; // a tile below this breaks, a shot below this is spent
+// The tile walk is bounded by the circle, so a corrupt or enormous radius cannot spin it.
+constexpr float MaxTileReach = 4096.0f;
 
 bool IsPlayerShip(const Entity& ship)
 {
     return ship.GetComponent<PlayerShipController>() != nullptr;
-}
-
-Vec2f ShotVelocity(const Entity& shot)
-{
-    if (const Physics* physics = shot.GetComponent<Physics>())
-        return physics->velocity;
-    if (const PhysicsAdvanced* physics = shot.GetComponent<PhysicsAdvanced>())
-        return physics->velocity;
-    return {};
-}
-
-// Sparks thrown back the way the shot came, fanning over half a turn.
-void ScorchSparksAt(const Entity& shotEntity, float zIndex)
-{
-    const Transform* transform = shotEntity.GetComponent<Transform>();
-    if (transform == nullptr)
-        return;
-    const Vec2f velocity = ShotVelocity(shotEntity);
-    const float back = RotationFacing({-velocity.x, -velocity.y});
-    const Texture* texture = GetTexture("Assets/Graphics/Particle/scorch_01.png", 1, 1, false);
-
-    ParticleInstance spark;
-    spark.position = transform->position;
-    spark.colorBegin = {1.0f, 0.78f, 0.4f, 1.0f};
-    spark.colorEnd = {0.75f, 0.2f, 0.05f, 0.0f};
-    spark.spawnTime = particleTime;
-    if (texture != nullptr && bindlessSupported)
-    {
-        spark.textureHandle[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
-        spark.textureHandle[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
-    }
-    for (int i = 0; i < ScorchSparks; ++i)
-    {
-        const float heading = back + RandomFloat(-Pi * 0.5f, Pi * 0.5f);
-        const float speed = RandomFloat(SparkMinSpeed, SparkMaxSpeed);
-        spark.velocity = Facing(heading) * speed;
-        spark.rotation = heading;
-        spark.sizeBegin = RandomFloat(6.0f, 12.0f);
-        spark.sizeEnd = spark.sizeBegin * 0.25f;
-        spark.lifeTime = RandomFloat(0.2f, 0.45f);
-        ParticleManager::Get().Add(zIndex, spark);
-    }
-}
-
-void PlayTileHitSound(Entity& shipEntity, Ship& ship, Vec2i cell)
-{
-    if (ship.tileHitCooldown > 0.0f)
-        return;
-    ship.tileHitSound.Play();
-    ship.tileHitSound.UpdateSpatial(TileToWorld(shipEntity, cell), SoundReach);
-    ship.tileHitCooldown = TileHitSoundHoldOff;
 }
 
 // The tiles the collider's circle (centre c, radius rho, in tile units) overlaps, hull
@@ -115,8 +52,6 @@ void ForEachTouchedHullTile(const Ship& ship, Vec2f c, float rho, Visit&& visit)
         }
 }
 
-// The tile walk is bounded by the circle, so a corrupt or enormous radius cannot spin it.
-constexpr float MaxTileReach = 4096.0f;
 }
 
 bool ShotMayHitShip(const Projectile& shot, const Entity& ship)
@@ -143,7 +78,7 @@ void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& sho
 
     PlayTileHitSound(shipEntity, *ship, cell);
     if (shotEntity.name != "Asteroid" && shotEntity.name != "Mine")
-        ScorchSparksAt(shotEntity, shipEntity.zLevel + 1.0f);
+        ThrowScorchSparks(shotEntity, shipEntity.zLevel + 1.0f);
     if (shot.damage < BrokenHealth)
         shotEntity.isDestroyed = true;
     if (health >= BrokenHealth)

@@ -11,12 +11,12 @@
 #include <vector>
 
 class InstanceBuffer;
+struct Texture;
 
 // Without bindless textures the projectile program reads its images from this many
 // texture units; an instance naming NoTextureUnit is drawn in its plain colour.
 inline constexpr std::uint32_t ProjectileTextureUnits = 16;
 inline constexpr std::uint32_t NoTextureUnit = 0xFFFFFFFFu;
-struct Texture;
 
 // The pool of projectiles in flight. Not a listed engine system: the "ProjectileManager"
 // entity's controller drives it from that entity's place in the update and draw order.
@@ -29,8 +29,9 @@ public:
     // Moves and ages every projectile, collides them with each other and with the ships'
     // hulls, then frees those destroyed.
     void Update(float dt) override;
-    // All projectiles with a sprite: one instanced call with bindless textures, one per
-    // image without. K toggles them; the collider view marks every collider.
+    // All projectiles with a sprite in one instanced call: each names its image by bindless
+    // handle, or by texture unit where the driver has no bindless textures (a second call
+    // only past sixteen images). K toggles them; the collider view marks every collider.
     void Draw() override;
     void Exit() override;
 

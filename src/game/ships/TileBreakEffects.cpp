@@ -14,6 +14,7 @@
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "particles/ParticleManager.h"
+#include "physics/Rotation.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,11 +23,15 @@ namespace
 {
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float SoundHoldOff = 0.25f;
+constexpr float TileHitHoldOff = 0.1f;
 constexpr float SoundReach = 3000.0f; // silent beyond this distance from the camera
 constexpr float ShakeStrength = 3.0f;
 constexpr float ShakeSeconds = 0.15f;
 constexpr float ChunkMaxSpin = 1.309f;
 constexpr std::int32_t BodyFrameBase = 68;
+constexpr int ScorchSparks = 25;
+constexpr float SparkMinSpeed = 50.0f;
+constexpr float SparkMaxSpeed = 150.0f;
 
 struct Burst
 {
@@ -79,6 +84,15 @@ void Emit(const Burst& burst, Vec2f at, float zIndex, bool randomRotation)
     emitter.affectedByParentRotation = false;
     for (int i = 0; i < burst.count; ++i)
         emitter.SpawnParticle(at, {1.0f, 1.0f}, 0.0f, {}, 0.0f, 0.0f);
+}
+
+Vec2f ShotVelocity(const Entity& shot)
+{
+    if (const Physics* physics = shot.GetComponent<Physics>())
+        return physics->velocity;
+    if (const PhysicsAdvanced* physics = shot.GetComponent<PhysicsAdvanced>())
+        return physics->velocity;
+    return {};
 }
 
 void Shake()
@@ -237,4 +251,45 @@ void RefreshOutline(Entity& shipEntity, Ship& ship)
         if (it == now.end() || it->second != frame)
             Chunks(shipEntity, cell, frame, shipEntity.zLevel + 1.0f, ChunkColour(BuildingType::ShieldingTile));
     }
+}
+
+void ThrowScorchSparks(const Entity& shotEntity, float zIndex)
+{
+    const Transform* transform = shotEntity.GetComponent<Transform>();
+    if (transform == nullptr)
+        return;
+    const Vec2f velocity = ShotVelocity(shotEntity);
+    const float back = RotationFacing({-velocity.x, -velocity.y});
+    const Texture* texture = GetTexture("Assets/Graphics/Particle/scorch_01.png", 1, 1, false);
+
+    ParticleInstance spark;
+    spark.position = transform->position;
+    spark.colorBegin = {1.0f, 0.78f, 0.4f, 1.0f};
+    spark.colorEnd = {0.75f, 0.2f, 0.05f, 0.0f};
+    spark.spawnTime = particleTime;
+    if (texture != nullptr && bindlessSupported)
+    {
+        spark.textureHandle[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
+        spark.textureHandle[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
+    }
+    for (int i = 0; i < ScorchSparks; ++i)
+    {
+        const float heading = back + RandomFloat(-Pi * 0.5f, Pi * 0.5f);
+        const float speed = RandomFloat(SparkMinSpeed, SparkMaxSpeed);
+        spark.velocity = Facing(heading) * speed;
+        spark.rotation = heading;
+        spark.sizeBegin = RandomFloat(6.0f, 12.0f);
+        spark.sizeEnd = spark.sizeBegin * 0.25f;
+        spark.lifeTime = RandomFloat(0.2f, 0.45f);
+        ParticleManager::Get().Add(zIndex, spark);
+    }
+}
+
+void PlayTileHitSound(Entity& shipEntity, Ship& ship, Vec2i cell)
+{
+    if (ship.tileHitCooldown > 0.0f)
+        return;
+    ship.tileHitSound.Play();
+    ship.tileHitSound.UpdateSpatial(TileToWorld(shipEntity, cell), SoundReach);
+    ship.tileHitCooldown = TileHitHoldOff;
 }

@@ -6,7 +6,12 @@
 class Entity;
 class Ship;
 
-// The look and sound of a tile breaking, at the tile's world centre.
+// The look and sound of tiles being hit and breaking.
+
+// The tile-hit clank, held back for a tenth of a second after it played.
+void PlayTileHitSound(Entity& shipEntity, Ship& ship, Vec2i cell);
+// Sparks thrown back the way a shot came, fanning over half a turn from where it is.
+void ThrowScorchSparks(const Entity& shotEntity, float zIndex);
 
 // The generator's own crack, or the common one, each held back for a quarter second after
 // it played so a volley does not stack them.
