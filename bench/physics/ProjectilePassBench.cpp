@@ -123,7 +123,7 @@ private:
     std::vector<Entity*> raiders;
     std::vector<std::unique_ptr<Entity>> shots;
     std::vector<ProjectileColliderInfo> records;
-    std::vector<std::int64_t> keys;
+    std::vector<std::uint64_t> keys;
     std::vector<Entity*> shipScratch;
 };
 
@@ -147,7 +147,7 @@ void RunPass(benchmark::State& state, PairPass&& pairPass)
 // search in the 3 × 3 cells around each shot.
 void ProjectilePassBroadPhase(benchmark::State& state)
 {
-    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys)
+    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys)
             { CollideProjectiles(records, keys, Dt); });
 }
 BENCHMARK(ProjectilePassBroadPhase)
@@ -161,7 +161,7 @@ BENCHMARK(ProjectilePassBroadPhase)
 void ProjectilePassAllPairs(benchmark::State& state)
 {
     RunPass(state,
-            [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>&)
+            [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>&)
             {
                 for (std::size_t i = 0; i < records.size(); ++i)
                     for (std::size_t j = 0; j < records.size(); ++j)

@@ -43,7 +43,7 @@ bool PathBoxesOverlap(const ProjectileColliderInfo& a, const ProjectileColliderI
 // The first index from `from` on whose key is not below target: the search doubles its
 // stride until it passes the target, then bisects, so a target a few entries ahead costs a
 // few steps.
-std::size_t GallopLowerBound(const std::vector<std::int64_t>& keys, std::size_t from, std::int64_t target)
+std::size_t GallopLowerBound(const std::vector<std::uint64_t>& keys, std::size_t from, std::uint64_t target)
 {
     std::size_t low = from;
     std::size_t high = from;
@@ -89,14 +89,16 @@ void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_
     }
 }
 
-std::int64_t CellKey(Vec2i cell)
+std::uint64_t CellKey(Vec2i cell)
 {
-    // The column is biased into an unsigned half so negative columns sort before positive ones.
-    const auto column = static_cast<std::uint32_t>(cell.x) ^ 0x80000000u;
-    return (static_cast<std::int64_t>(cell.y) << 32) | static_cast<std::int64_t>(column);
+    // Both halves are biased by half their range, so negative rows and columns sort before
+    // positive ones.
+    const std::uint64_t row = static_cast<std::uint32_t>(cell.y) ^ 0x80000000u;
+    const std::uint64_t column = static_cast<std::uint32_t>(cell.x) ^ 0x80000000u;
+    return (row << 32) | column;
 }
 
-void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::int64_t>& keys)
+void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::uint64_t>& keys)
 {
     const float cellSize = collisionCellSize > 0.0f ? collisionCellSize : 1.0f;
     for (ProjectileColliderInfo& record : records)
@@ -157,7 +159,7 @@ void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt)
         ExchangeDamage(a, b);
 }
 
-void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys, float dt)
+void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys, float dt)
 {
     // Records of one cell share their neighbourhood, so it is searched once per occupied
     // cell. Within a row of cells the three columns lie side by side in the sorted keys, so
@@ -185,7 +187,7 @@ void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std:
                 rowCursor[row] = p;
                 for (int column = 0; column < 3; ++column)
                 {
-                    const std::int64_t key = CellKey({cell.x + column - 1, y});
+                    const std::uint64_t key = CellKey({cell.x + column - 1, y});
                     neighbourhood[column][row].begin = p;
                     while (p < keys.size() && keys[p] == key)
                         ++p;

@@ -21,10 +21,10 @@ void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_
 
 // Moves every record on a frame (centres, radii, cells) and sorts the records by cell,
 // row first; keys receives each record's cell key in the same order.
-void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::int64_t>& keys);
+void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::uint64_t>& keys);
 
 // The sort key of a cell: row, then column.
-std::int64_t CellKey(Vec2i cell);
+std::uint64_t CellKey(Vec2i cell);
 
 // Whether two colliders touched at any point of the frame's motion, sampled about 600
 // times per second of game time, or touch where they are now.
@@ -40,4 +40,4 @@ void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt);
 
 // Every contact between records sorted by RefreshColliderInfos, searched in the 3 × 3
 // cells around each record.
-void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::int64_t>& keys, float dt);
+void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys, float dt);

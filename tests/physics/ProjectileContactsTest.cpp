@@ -36,7 +36,7 @@ protected:
     Entity player; // stands in for the player's ship as an owner
     std::vector<std::unique_ptr<Entity>> shots;
     std::vector<ProjectileColliderInfo> records;
-    std::vector<std::int64_t> keys;
+    std::vector<std::uint64_t> keys;
 };
 }
 

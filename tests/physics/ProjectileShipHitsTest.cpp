@@ -63,7 +63,7 @@ protected:
     GameHarness game;
     std::vector<std::unique_ptr<Entity>> shots;
     std::vector<ProjectileColliderInfo> records;
-    std::vector<std::int64_t> keys;
+    std::vector<std::uint64_t> keys;
     std::vector<Entity*> ships;
 };
 }

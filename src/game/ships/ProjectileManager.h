@@ -58,7 +58,7 @@ private:
 
     std::vector<std::unique_ptr<Entity>> projectiles;
     std::vector<ProjectileColliderInfo> colliders; // sorted by cell after each update
-    std::vector<std::int64_t> cellKeys;            // the colliders' cell keys, for the binary search
+    std::vector<std::uint64_t> cellKeys;           // the colliders' cell keys, for the binary search
     std::size_t placedColliders = 0;               // colliders before this index have been placed
     std::vector<Entity*> shipScratch;              // reused by the ship pass
     std::unique_ptr<InstanceBuffer> buffer;
