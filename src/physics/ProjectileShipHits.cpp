@@ -89,7 +89,8 @@ void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& sho
     }
 
     const BuildingType type = tile.type;
-    const bool byPlayer = shot.owner != nullptr && IsPlayerShip(*shot.owner);
+    // The owner is compared, never followed: a spawner that fired may be gone by now.
+    const bool byPlayer = shot.owner != nullptr && shot.owner == EntityManager::Get().GetPlayerShip();
     DestroyTile(shipEntity, cell, byPlayer);
     if (type == BuildingType::ControlRoom)
     {

@@ -21,6 +21,7 @@ enum class Shooter
     Player,    // the player's ship fired it
     Target,    // the ship it flies into fired it
     Ownerless, // an enemy shot, asteroid or mine
+    Vanished,  // a spawner that has been deleted since it fired
 };
 
 // A 3 × 3 block of tiles around a control room that no shot can reach: cargo all round,
@@ -102,6 +103,8 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
          {-1.0f, 1.0f}, 0.2f, 8.0f, 0, 3.0f, false, {{{-1, 1}, Gone}}},
         {"a mine never hurts an enemy", Shooter::Ownerless, false, "Mine",
          {-1.0f, 1.0f}, 0.2f, 8.0f, 0, 8.0f, false, {{{-1, 1}, 5.0f}}},
+        {"a shot outliving its spawner hurts enemies but pays nothing", Shooter::Vanished, false, "Bullet",
+         {-0.5f, 1.0f}, 0.3f, 12.0f, 0, 2.0f, false, {{{-1, 1}, Gone}, {{0, 1}, Gone}}},
         {"interior tiles are shielded by their neighbours", Shooter::Player, false, "Bullet",
          {0.0f, 0.0f}, 0.3f, 500.0f, 0, 500.0f, false, {{{0, 0}, 100.0f}}},
     };
@@ -115,6 +118,11 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
         if (c.tileHealthLevel > 0)
             hull.augments.levels[AugmentType::TileHealthMultiplier] = c.tileHealthLevel;
         Entity* owner = c.shooter == Shooter::Player ? &player : c.shooter == Shooter::Target ? &target : nullptr;
+        if (c.shooter == Shooter::Vanished)
+        {
+            auto spawner = std::make_unique<Entity>();
+            owner = spawner.get();
+        }
         Entity& shot = MakeShot(c.at, c.radius, c.damage, owner, c.name);
         Collide();
 
@@ -136,7 +144,7 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
         shots.clear();
         records.clear();
     }
-    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * (10.0f + 10.0f)) << "only the first case broke enemy tiles";
+    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * (10.0f + 10.0f)) << "only the player's bullet earned a payout";
     EXPECT_EQ(runDestroyedEnemyTiles, 2);
 }
 
