@@ -80,6 +80,7 @@ TEST_F(ProjectilePool, EveryImageOfThePoolDrawsInOneCall)
             physics->velocity = {};
     }
     const GameHarness::Image image = game.CaptureFrame();
+    image.Keep("projectile-pool.png");
     EXPECT_EQ(ProjectileManager::Get().lastDrawCalls, 1);
     for (const auto& shot : shots)
     {
