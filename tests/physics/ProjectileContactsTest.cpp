@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -120,4 +121,69 @@ TEST_F(ProjectileContacts, TheSweptTestSamplesTheFrameAtAbout600PerSecond)
     EXPECT_FALSE(SweptTouch(a, b, 0.0f));
     b.current = {31.0f, 0.0f};
     EXPECT_TRUE(SweptTouch(a, b, 0.0f));
+}
+
+TEST_F(ProjectileContacts, TheBroadPhaseFindsEveryPairThatAllPairsFind)
+{
+    // Pairs of shots on a grid of clusters about 400 apart on both sides of the origin, each
+    // pair near touching with up to 25 units of motion in the frame, radii up to half a
+    // cell. A shot strays at most 82 from its cluster's centre and clusters stand at least
+    // 360 apart, so every shot meets at most one other and the outcome does not depend on
+    // the order the pairs are tried in.
+    collisionCellSize = 112.0f;
+    std::mt19937 random(99);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    struct Shot
+    {
+        Vec2f from, to;
+        float radius, damage;
+        bool players;
+    };
+    std::vector<Shot> field;
+    for (int gx = -12; gx <= 12; ++gx)
+        for (int gy = -12; gy <= 12; ++gy)
+        {
+            const Vec2f centre{gx * 400.0f + unit(random) * 20.0f, gy * 400.0f + unit(random) * 20.0f};
+            for (int k = 0; k < 2; ++k)
+            {
+                const float radius = 2.0f + (unit(random) + 1.0f) * 27.0f;
+                const Vec2f at = centre + Vec2f{unit(random), unit(random)} * 40.0f;
+                const Vec2f step = Vec2f{unit(random), unit(random)} * 25.0f;
+                // Most pairs are the player's shot against an ownerless one; some share an owner.
+                const bool players = k == 0 ? unit(random) > -0.8f : unit(random) > 0.8f;
+                field.push_back({at - step, at, radius, 2.0f + (unit(random) + 1.0f) * 5.0f, players});
+            }
+        }
+
+    // The same field twice: once through the broad phase, once through every pair.
+    std::vector<std::unique_ptr<Entity>> copies[2];
+    std::vector<ProjectileColliderInfo> copyRecords[2];
+    std::vector<std::uint64_t> copyKeys[2];
+    for (int copy = 0; copy < 2; ++copy)
+    {
+        for (const Shot& shot : field)
+        {
+            copies[copy].push_back(MakeTestShot(shot.from, shot.radius, shot.damage, shot.players ? &player : nullptr));
+            AddColliderInfos(*copies[copy].back(), copyRecords[copy]);
+        }
+        RefreshColliderInfos(copyRecords[copy], copyKeys[copy]);
+        for (std::size_t i = 0; i < field.size(); ++i)
+            MoveTo(*copies[copy][i], field[i].to);
+        RefreshColliderInfos(copyRecords[copy], copyKeys[copy]);
+    }
+    CollideProjectiles(copyRecords[0], copyKeys[0], 1.0f / 60.0f);
+    std::vector<ProjectileColliderInfo>& all = copyRecords[1];
+    for (ProjectileColliderInfo& a : all)
+        for (ProjectileColliderInfo& b : all)
+            TryContact(a, b, 1.0f / 60.0f);
+
+    int contacts = 0;
+    for (std::size_t i = 0; i < field.size(); ++i)
+    {
+        EXPECT_EQ(Damage(*copies[0][i]), Damage(*copies[1][i])) << "shot " << i;
+        EXPECT_EQ(copies[0][i]->isDestroyed, copies[1][i]->isDestroyed) << "shot " << i;
+        contacts += Damage(*copies[1][i]) != field[i].damage ? 1 : 0;
+    }
+    EXPECT_GT(contacts, 100) << "the field is meant to hold many contacts";
+    EXPECT_LT(contacts, static_cast<int>(field.size()) - 100) << "and many near misses";
 }
