@@ -2,12 +2,12 @@
 #include "audio/AudioSystem.h"
 #include "audio/Sound.h"
 #include "support/TestEnvironment.h"
+#include "support/WavFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,23 +22,7 @@ void WriteEffect(const std::string& path)
     std::vector<float> samples(Rate / 2);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.25f * static_cast<float>((i / 50) % 2) - 0.125f;
-    std::ofstream out(path, std::ios::binary);
-    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(float));
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(3);
-    u16(1);
-    u32(Rate);
-    u32(Rate * 4);
-    u16(4);
-    u16(32);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    WriteFloatWav(path, samples, 1, Rate);
 }
 
 std::vector<Sound> Effects(const std::string& path, bool stream)

@@ -98,6 +98,8 @@ void ProjectileManager::Draw()
 
 void ProjectileManager::DrawSprites()
 {
+    // With bindless textures the records are final; without, each waits for its unit.
+    instances.clear();
     batch.clear();
     for (const auto& projectile : projectiles)
     {
@@ -106,24 +108,24 @@ void ProjectileManager::DrawSprites()
         if (sprite == nullptr || transform == nullptr)
             continue;
         ProjectileInstance instance{transform->position, transform->size.x, transform->rotation, sprite->frameIndex};
-        if (sprite->texture != nullptr && bindlessSupported)
+        if (!bindlessSupported)
+        {
+            batch.emplace_back(sprite->texture, instance);
+            continue;
+        }
+        if (sprite->texture != nullptr)
         {
             instance.textureHandle[0] = static_cast<std::uint32_t>(sprite->texture->bindlessHandle);
             instance.textureHandle[1] = static_cast<std::uint32_t>(sprite->texture->bindlessHandle >> 32);
         }
-        batch.emplace_back(sprite->texture, instance);
+        instances.push_back(instance);
     }
     lastDrawCalls = 0;
-    if (batch.empty())
+    if (instances.empty() && batch.empty())
         return;
     glUseProgram(shaders.projectile);
     if (bindlessSupported)
-    {
-        instances.clear();
-        for (const auto& entry : batch)
-            instances.push_back(entry.second);
         DrawInstances();
-    }
     else
         DrawThroughTextureUnits();
     glUseProgram(0);

@@ -62,7 +62,7 @@ private:
     std::size_t placedColliders = 0;               // colliders before this index have been placed
     std::vector<Entity*> shipScratch;              // reused by the ship pass
     std::unique_ptr<InstanceBuffer> buffer;
-    std::vector<std::pair<const Texture*, ProjectileInstance>> batch; // reused every draw
+    std::vector<std::pair<const Texture*, ProjectileInstance>> batch; // without bindless: records by image
     std::vector<ProjectileInstance> instances;
     // Without bindless textures: the images bound to the units, and the shots still to draw.
     const Texture* boundImages[ProjectileTextureUnits] = {};
