@@ -19,8 +19,22 @@ build() { # folder, extra cmake arguments...
   cmake --build "$root/build/$dir" -j"$jobs"
 }
 
+# The log of a failing test is long (the whole start-up and shut-down); what says why it
+# failed is repeated at the very end, where a truncated log still shows it.
+why_failed() { # folder
+  awk '/^[0-9]+\/[0-9]+ Testing: /{block=""; name=$3}
+       {block=block $0 "\n"}
+       /^Test Failed\./{print "==== " name; printf "%s", block}' \
+    "$root/build/$1/Testing/Temporary/LastTest.log" |
+    grep -v -E '^ALSA lib|^\[(Sound Data|Loading|AudioLibrary)\]|^ *\[(System|Scene|Engine|OpenGL|GLFW)\]' |
+    tail -n 80
+}
+
 run() { # folder
-  (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs")
+  if ! (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs"); then
+    why_failed "$1"
+    return 1
+  fi
 }
 
 build tests
