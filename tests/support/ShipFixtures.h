@@ -8,6 +8,9 @@
 #include "game/ships/Ship.h"
 #include "particles/ParticleManager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +65,17 @@ inline std::unique_ptr<Entity> MakeTestShot(Vec2f at, float worldRadius, float d
     projectile.owner = owner;
     shot->AddComponent(projectile);
     return shot;
+}
+
+// Writes archetypes, each a name and its components' JSON, into the test's copy of the game
+// folder and reloads every archetype, so the game can make them by name.
+inline void LoadTestArchetypes(std::initializer_list<std::pair<std::string, std::string>> archetypes)
+{
+    std::filesystem::create_directories("Entities/Test");
+    for (const auto& [name, components] : archetypes)
+        std::ofstream("Entities/Test/" + name + ".json")
+            << R"({"name": ")" << name << R"(", "components": )" << components << "}";
+    EntityManager::Get().LoadArchetypes();
 }
 
 inline std::size_t TotalParticleCount()

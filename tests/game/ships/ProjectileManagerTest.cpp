@@ -2,11 +2,9 @@
 
 #include "ecs/entity_manager/EntityManager.h"
 #include "support/GameHarness.h"
+#include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -17,12 +15,9 @@ protected:
     {
         ASSERT_EQ(game.Start(), 0);
         game.StepFrames(2);
-        std::filesystem::create_directories("Entities/Test");
-        std::ofstream("Entities/Test/TestBolt.json") << R"({"name": "TestBolt", "components": {
-            "Transform": {"size": [60, 60]},
-            "Sprite": {"texture": "Assets/Graphics/Demo/StationBeacon.png"},
-            "Projectile": {"speed": 100, "damage": 2, "lifeTime": 0.5}}})";
-        EntityManager::Get().LoadArchetypes();
+        LoadTestArchetypes({{"TestBolt", R"({"Transform": {"size": [60, 60]},
+                                             "Sprite": {"texture": "Assets/Graphics/Demo/StationBeacon.png"},
+                                             "Projectile": {"speed": 100, "damage": 2, "lifeTime": 0.5}})"}});
     }
     GameHarness game;
 };

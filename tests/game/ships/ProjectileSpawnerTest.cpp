@@ -4,23 +4,20 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "game/ships/ProjectileManager.h"
 #include "support/GameHarness.h"
+#include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 TEST(ProjectileSpawner, SpendsItsPointsOnShotsFlyingInAtTheOrigin)
 {
     GameHarness game;
     ASSERT_EQ(game.Start(), 0);
-    std::filesystem::create_directories("Entities/Test");
-    std::ofstream("Entities/Test/TestRock.json") << R"({"name": "TestRock", "components": {
-        "Transform": {"size": [10, 10]}, "Physics": {}, "CircleCollider": {"radius": 1},
-        "Projectile": {"speed": 250, "damage": 2, "lifeTime": 100}}})";
-    std::ofstream("Entities/Test/Scenery.json") << R"({"name": "Scenery", "components": {"Transform": {}}})";
-    EntityManager::Get().LoadArchetypes();
+    LoadTestArchetypes(
+        {{"TestRock", R"({"Transform": {"size": [10, 10]}, "Physics": {}, "CircleCollider": {"radius": 1},
+                        "Projectile": {"speed": 250, "damage": 2, "lifeTime": 100}})"},
+         {"Scenery", R"({"Transform": {}})"}});
 
     Entity spawnerEntity;
     ProjectileSpawner spawner;

@@ -7,12 +7,11 @@
 #include "game/ships/TurretDefinition.h"
 #include "game/ships/TurretInstance.h"
 #include "support/GameHarness.h"
+#include "support/ShipFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 namespace
@@ -25,12 +24,10 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(game.Start(), 0);
-        std::filesystem::create_directories("Entities/Test");
-        std::ofstream("Entities/Test/TestBolt.json") << R"({"name": "TestBolt", "components": {
-            "Transform": {"size": [4, 4]}, "Physics": {}, "CircleCollider": {"radius": 1},
-            "Projectile": {"speed": 100, "damage": 2, "lifeTime": 100}}})";
-        std::ofstream("Entities/Test/Scenery.json") << R"({"name": "Scenery", "components": {"Transform": {}}})";
-        EntityManager::Get().LoadArchetypes();
+        LoadTestArchetypes(
+            {{"TestBolt", R"({"Transform": {"size": [4, 4]}, "Physics": {}, "CircleCollider": {"radius": 1},
+                            "Projectile": {"speed": 100, "damage": 2, "lifeTime": 100}})"},
+             {"Scenery", R"({"Transform": {}})"}});
         definition.name = "Test Gun";
         definition.projectiles = {{"TestBolt", 1, 1, 1, 1}};
         definition.cooldownTimer = 1.0f;
