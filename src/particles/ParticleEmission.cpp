@@ -5,7 +5,6 @@
 #include "graphics/CameraManager.h"
 #include "graphics/ParticleInstance.h"
 #include "graphics/Texture.h"
-#include "graphics/WindowState.h"
 #include "particles/ParticleEmitter.h"
 #include "particles/ParticleManager.h"
 
@@ -154,10 +153,6 @@ void ParticleEmitter::SpawnParticle(Vec2f position, Vec2f size, float rotation, 
     particle.sizeEnd = std::max(0.0f, sizeEnd * k + both + RandomFloat(0.0f, 1.0f) * endSizeVariation * k);
     particle.spawnTime = particleTime + timeOffset;
     particle.lifeTime = lifeTime;
-    if (texture != nullptr && bindlessSupported)
-    {
-        particle.textureHandle[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
-        particle.textureHandle[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
-    }
+    WriteBindlessHandle(texture, particle.textureHandle);
     ParticleManager::Get().Add(zIndex, particle);
 }

@@ -113,11 +113,7 @@ void ProjectileManager::DrawSprites()
             batch.emplace_back(sprite->texture, instance);
             continue;
         }
-        if (sprite->texture != nullptr)
-        {
-            instance.textureHandle[0] = static_cast<std::uint32_t>(sprite->texture->bindlessHandle);
-            instance.textureHandle[1] = static_cast<std::uint32_t>(sprite->texture->bindlessHandle >> 32);
-        }
+        WriteBindlessHandle(sprite->texture, instance.textureHandle);
         instances.push_back(instance);
     }
     lastDrawCalls = 0;

@@ -144,11 +144,7 @@ void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex, Co
     chunk.colorBegin = colour;
     chunk.colorEnd = faded;
     chunk.rotation = transform->rotation;
-    if (sheet != nullptr && bindlessSupported)
-    {
-        chunk.textureHandle[0] = static_cast<std::uint32_t>(sheet->bindlessHandle);
-        chunk.textureHandle[1] = static_cast<std::uint32_t>(sheet->bindlessHandle >> 32);
-    }
+    WriteBindlessHandle(sheet, chunk.textureHandle);
     for (int layer = 0; layer < explodeLayers; ++layer)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < n; ++k)
@@ -267,11 +263,7 @@ void ThrowScorchSparks(const Entity& shotEntity, float zIndex)
     spark.colorBegin = {1.0f, 0.78f, 0.4f, 1.0f};
     spark.colorEnd = {0.75f, 0.2f, 0.05f, 0.0f};
     spark.spawnTime = particleTime;
-    if (texture != nullptr && bindlessSupported)
-    {
-        spark.textureHandle[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
-        spark.textureHandle[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
-    }
+    WriteBindlessHandle(texture, spark.textureHandle);
     for (int i = 0; i < ScorchSparks; ++i)
     {
         const float heading = back + RandomFloat(-Pi * 0.5f, Pi * 0.5f);
