@@ -30,11 +30,30 @@ why_failed() { # folder
     tail -n 80
 }
 
+# LeakSanitizer stops the process with a helper task to scan its memory at exit. Now and
+# then that helper itself crashes ("Tracer caught signal 11") after the test has passed,
+# which says nothing about the test. True when every failed test of the last run passed
+# and then ended that way, with no leak, memory error or undefined behaviour reported.
+only_tracer_crashed() { # folder
+  awk '/^[0-9]+\/[0-9]+ Testing: /{block=""}
+       {block=block $0 "\n"}
+       /^Test Failed\./{failed++
+         if (block ~ /\[  PASSED  \]/ && block ~ /Tracer caught signal/ &&
+             block !~ /ERROR: (LeakSanitizer|AddressSanitizer)|runtime error:/) crashed++}
+       END{exit !(failed > 0 && failed == crashed)}' \
+    "$root/build/$1/Testing/Temporary/LastTest.log"
+}
+
 run() { # folder
-  if ! (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs"); then
-    why_failed "$1"
-    return 1
+  if (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs"); then
+    return 0
   fi
+  if only_tracer_crashed "$1"; then
+    echo "The leak checker's tracer crashed after passing tests; running those again once."
+    (cd "$root/build/$1" && ctest --output-on-failure --rerun-failed) && return 0
+  fi
+  why_failed "$1"
+  return 1
 }
 
 build tests
