@@ -210,6 +210,12 @@ void AudioSystem::StopChannel(ChannelHandle channel)
         backend->channels->Stop(channel);
 }
 
+void AudioSystem::StopEndlessChannel(ChannelHandle channel)
+{
+    if (backend)
+        backend->channels->StopIfEndless(channel);
+}
+
 bool AudioSystem::SetChannelPaused(ChannelHandle channel, bool paused)
 {
     return backend && backend->channels->SetPaused(channel, paused);

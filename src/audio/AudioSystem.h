@@ -64,6 +64,8 @@ public:
     // Channels, as Sound uses them. A stale or unset handle makes each of these do nothing.
     ChannelHandle StartChannel(SoundData& data, std::int32_t priority);
     void StopChannel(ChannelHandle channel);
+    // Stops the channel only when it loops or is paused: it would never be reclaimed.
+    void StopEndlessChannel(ChannelHandle channel);
     // False when the channel is not live.
     bool SetChannelPaused(ChannelHandle channel, bool paused);
     void SetChannelVolume(ChannelHandle channel, float volume);

@@ -214,6 +214,13 @@ void ChannelPool::Stop(ChannelHandle handle)
         Release(*channel);
 }
 
+void ChannelPool::StopIfEndless(ChannelHandle handle)
+{
+    if (Channel* channel = Live(handle);
+        channel != nullptr && (channel->paused || ma_sound_is_looping(&channel->sound)))
+        Release(*channel);
+}
+
 bool ChannelPool::SetPaused(ChannelHandle handle, bool paused)
 {
     Channel* channel = Live(handle);

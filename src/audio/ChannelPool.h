@@ -36,6 +36,8 @@ public:
     // it starts at the next CommitStarts. An unset handle when nothing can play.
     ChannelHandle Start(SoundData& data, ma_sound_group* group, std::int32_t priority);
     void Stop(ChannelHandle handle);
+    // Stops a channel that would never end by itself: one that loops or is paused.
+    void StopIfEndless(ChannelHandle handle);
     // False when the handle is stale.
     bool SetPaused(ChannelHandle handle, bool paused);
 

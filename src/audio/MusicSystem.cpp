@@ -130,9 +130,13 @@ void UpdateMusic(float dt)
         musicSound.FadeVolume(dt, 0.0f, SwitchFadeTime);
         if (musicSound.volume <= 0.01f)
         {
+            // A song the library lacks is silence: the old song must not play on, let
+            // alone fade back in (without data the fade has no cap).
+            if (state.nextSong == nullptr)
+                musicSound.Stop();
             musicSound.data = state.nextSong;
             musicSound.Play();
-            state.fadingIn = true;
+            state.fadingIn = musicSound.data != nullptr;
             state.switchPending = false;
         }
     }

@@ -56,6 +56,12 @@ void Sound::Stop()
     active = false;
 }
 
+void Sound::Release()
+{
+    AudioSystem::Get().StopEndlessChannel(channel);
+    active = false;
+}
+
 void Sound::SetPaused(bool paused)
 {
     // A paused channel is not playing, so it stops following its source until it resumes.

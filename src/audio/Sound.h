@@ -28,6 +28,9 @@ struct Sound
     // once even when its loop points were set.
     void PlayOnce();
     void Stop();
+    // For an owner that goes away: a looping or paused channel is stopped, since nothing
+    // would ever end it; a one-shot plays out and is reclaimed when it ends.
+    void Release();
     void SetPaused(bool paused);
     // From now on every channel of the data loops between 10 % and 90 % of its length, so a
     // looping engine noise skips its attack and its tail.

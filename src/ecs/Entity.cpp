@@ -48,3 +48,15 @@ void Entity::Exit()
     for (ComponentVariant& c : components)
         AsComponent(c).Exit(*this);
 }
+
+void Entity::ReleaseSounds()
+{
+    for (ComponentVariant& c : components)
+        std::visit(
+            [](auto& component)
+            {
+                if constexpr (requires { component.ReleaseSounds(); })
+                    component.ReleaseSounds();
+            },
+            c);
+}

@@ -165,7 +165,7 @@ void CameraManager::Step(const CameraInput& input, float u, float d)
     const Transform* shipTransform = ship != nullptr ? ship->GetComponent<Transform>() : nullptr;
     const PhysicsAdvanced* shipPhysics = ship != nullptr ? ship->GetComponent<PhysicsAdvanced>() : nullptr;
 
-    if (std::isnan(c.position.x) || std::isnan(c.position.y))
+    if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y))
         c.position = {};
     else if (c.lockedOnPlayerShip)
     {

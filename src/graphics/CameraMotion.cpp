@@ -11,7 +11,12 @@ void FollowShip(Camera& camera, Vec2f shipPosition, Vec2f shipVelocity, bool shi
 {
     const float target = shipThrusting ? shipVelocity.Length() / 100.0f : 5.0f;
     cameraFollowRate = target * d + (1.0f - d) * cameraFollowRate;
-    const float f = cameraFollowRate * d;
+    // One bad velocity must not poison the rate for the rest of the run.
+    if (!std::isfinite(cameraFollowRate))
+        cameraFollowRate = 1.0f;
+    // Past 1 the camera would swing beyond the ship (long frames, a fast ship) and
+    // oscillate or run away; at normal frame rates f stays far below 1.
+    const float f = std::clamp(cameraFollowRate * d, 0.0f, 1.0f);
     camera.position = shipPosition * f + camera.position * (1.0f - f);
 }
 

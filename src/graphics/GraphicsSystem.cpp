@@ -86,6 +86,10 @@ void GraphicsSystem::Init()
 
     bindlessSupported = ContextHasExtension("GL_ARB_bindless_texture");
     BuildShaderPrograms(bindlessSupported);
+    // Until the first resize event (which may never come) the instanced programs would
+    // otherwise draw everything at scale 0.
+    windowScale = WindowScaleFor(screenWidth, screenHeight, initialWidth, initialHeight);
+    SetWindowDimUniforms();
     if (!bindlessSupported)
         Trace(" [OpenGL] Bindless Textures Not Supported");
     vSync = true;
@@ -97,20 +101,20 @@ void GraphicsSystem::Update(float)
 {
     if (firstFrame)
         ToggleFullscreen();
-    PauseWhenMinimised();
-}
-
-void GraphicsSystem::PauseWhenMinimised()
-{
-    if (window == nullptr || pauseMenuOpen || glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_FALSE)
-        return;
-    pauseRequested = true;
-    pauseMenuOpen = true;
+    if (onMinimised && window != nullptr && glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
+        onMinimised();
 }
 
 void GraphicsSystem::Draw()
 {
-    glfwGetFramebufferSize(window, &screenWidth, &screenHeight);
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    // Minimised, a window may have no framebuffer; the last real size stays.
+    if (width > 0 && height > 0)
+    {
+        screenWidth = width;
+        screenHeight = height;
+    }
 }
 
 void GraphicsSystem::Exit()
@@ -148,6 +152,10 @@ void ToggleFullscreen()
 
 void OnFramebufferResize(GLFWwindow*, int width, int height)
 {
+    // A minimised window may report no size; the last real size stays, so no program gets
+    // a projection divided by zero.
+    if (width <= 0 || height <= 0)
+        return;
     screenWidth = width;
     screenHeight = height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -156,6 +164,11 @@ void OnFramebufferResize(GLFWwindow*, int width, int height)
     uiTarget.Resize(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowScale = WindowScaleFor(width, height, initialWidth, initialHeight);
+    SetWindowDimUniforms();
+}
+
+void SetWindowDimUniforms()
+{
     for (unsigned program : {shaders.instancedTexture, shaders.projectile, shaders.particle})
         SetUniform(program, "windowDim", windowScale);
 }

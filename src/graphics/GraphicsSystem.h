@@ -2,6 +2,8 @@
 
 #include "engine/ISystem.h"
 
+#include <functional>
+
 struct GLFWwindow;
 
 // The window, the OpenGL 3.3 context, the shared GL state and the shader programs.
@@ -16,14 +18,19 @@ public:
     void Draw() override;
     void Exit() override;
 
+    // Called in every update while the window is minimised; the game pauses there.
+    std::function<void()> onMinimised;
+
 private:
     GraphicsSystem() = default;
-    void PauseWhenMinimised();
 };
 
 // Switches between a window and full screen on the primary monitor, remembering the
 // windowed place and size.
 void ToggleFullscreen();
 
-// Installed as the window's framebuffer-size callback.
+// Installed as the window's framebuffer-size callback. A size of 0 (minimised) is ignored.
 void OnFramebufferResize(GLFWwindow* window, int width, int height);
+
+// Hands windowScale to the instanced world programs.
+void SetWindowDimUniforms();

@@ -1,6 +1,7 @@
 #include "graphics/ShaderPrograms.h"
 
 #include "graphics/Shader.h"
+#include "graphics/TextureUnits.h"
 
 ShaderPrograms shaders;
 
@@ -13,6 +14,11 @@ void BuildShaderPrograms(bool bindless)
     shaders.postprocessorUI = LoadShaderProgram("Postprocessor", "PostprocessorUI");
     shaders.clouds = LoadShaderProgram("Clouds", "Clouds");
     shaders.poison = LoadShaderProgram("Poison", "Poison");
-    shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "Particle");
-    shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "ProjectileUnits");
+    shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "InstancedUnits");
+    shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "InstancedUnits");
+    if (!bindless)
+    {
+        BindImageUnitsUniform(shaders.particle);
+        BindImageUnitsUniform(shaders.projectile);
+    }
 }

@@ -18,5 +18,6 @@ struct ShaderPrograms
 extern ShaderPrograms shaders;
 
 // Builds all nine programs in their fixed order. The instanced particle and projectile
-// programs sample per-instance bindless textures only where the driver offers them.
+// programs sample per-instance bindless textures where the driver offers them, and
+// otherwise read up to sixteen texture units.
 void BuildShaderPrograms(bool bindless);

@@ -73,18 +73,22 @@ void ParticleEmitter::Update(Entity& owner, float dt)
         return;
     const Vec2f parentVelocity = ParentVelocity(owner);
     // A rate of zero or less (or not a number) would make the interval infinite or the
-    // loop endless: such an emitter simply stays quiet.
-    if (spawnRate > 0.0f)
+    // loop endless: such an emitter simply stays quiet. A rate so high that subtracting the
+    // interval no longer changes the sum would never end either, hence the cap.
+    const float interval = spawnRate > 0.0f ? 1.0f / spawnRate : 0.0f;
+    if (interval > 0.0f && std::isfinite(interval))
     {
-        const float interval = 1.0f / spawnRate;
         const float start = dt + spawnAccumulator;
         float a = start;
-        while (a >= interval)
+        int spawned = 0;
+        while (a >= interval && spawned < MaxSpawnsPerUpdate)
         {
             SpawnParticle(transform->position, transform->size, transform->rotation, parentVelocity, dt, a - start);
             a -= interval;
+            ++spawned;
         }
-        spawnAccumulator = a;
+        // What the cap held back is dropped, not owed to the next frame.
+        spawnAccumulator = std::isfinite(a) ? std::fmod(a, interval) : 0.0f;
     }
     lastPosition = transform->position;
     hasLastPosition = true;
@@ -153,6 +157,7 @@ void ParticleEmitter::SpawnParticle(Vec2f position, Vec2f size, float rotation, 
     particle.sizeEnd = std::max(0.0f, sizeEnd * k + both + RandomFloat(0.0f, 1.0f) * endSizeVariation * k);
     particle.spawnTime = particleTime + timeOffset;
     particle.lifeTime = lifeTime;
-    WriteBindlessHandle(texture, particle.textureHandle);
-    ParticleManager::Get().Add(zIndex, particle);
+    ParticleManager& particles = ParticleManager::Get();
+    particles.WriteImage(texture, particle);
+    particles.Add(zIndex, particle);
 }

@@ -12,6 +12,9 @@ struct Texture;
 class ParticleEmitter : public ComponentBase<ParticleEmitter>
 {
 public:
+    // The most particles one emitter makes in one update, whatever its rate.
+    static constexpr int MaxSpawnsPerUpdate = 4096;
+
     float spawnRate = 1.0f;         // particles per second
     Vec2f rangeBox;                 // ± spread of the spawn point per axis, not turned
     float rangeRadius = 0.0f;       // spread of the spawn point inside a disc

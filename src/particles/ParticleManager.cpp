@@ -6,6 +6,8 @@
 #include "graphics/Mesh.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
+#include "graphics/Texture.h"
+#include "graphics/WindowState.h"
 
 #include <memory>
 
@@ -72,6 +74,8 @@ void ParticleManager::DrawBucket(float zIndex)
 
     glUseProgram(shaders.particle);
     SetUniform(shaders.particle, "time", particleTime);
+    if (!bindlessSupported)
+        imageUnits.Bind();
     for (const auto& buffer : bucket.buffers)
     {
         if (buffer.get() == &current)
@@ -85,7 +89,16 @@ void ParticleManager::DrawBucket(float zIndex)
 void ParticleManager::Clear()
 {
     buckets.clear();
+    imageUnits.Clear();
     particleTime = 0.0f;
+}
+
+void ParticleManager::WriteImage(const Texture* texture, ParticleInstance& particle)
+{
+    if (bindlessSupported)
+        WriteBindlessHandle(texture, particle.textureHandle);
+    else
+        particle.textureHandle[0] = imageUnits.UnitFor(texture);
 }
 
 void ClearParticles()

@@ -2,11 +2,13 @@
 
 #include "engine/ISystem.h"
 #include "particles/ParticleBucket.h"
+#include "particles/ParticleImageUnits.h"
 
 #include <map>
 
 struct Mesh;
 struct ParticleInstance;
+struct Texture;
 
 // Owns the particle clock, the shared quad and one bucket of buffers per z level. Each
 // bucket is drawn by a "ParticleManager" entity at that zLevel, so particles interleave
@@ -28,6 +30,10 @@ public:
     void DrawBucket(float zIndex);
     void Clear();
 
+    // Names the particle's image in its record: the bindless handle, or without bindless
+    // textures the image's texture unit.
+    void WriteImage(const Texture* texture, ParticleInstance& particle);
+
     const std::map<float, ParticleBucket>& Buckets() const { return buckets; }
 
 private:
@@ -36,6 +42,7 @@ private:
 
     const Mesh* quad = nullptr;
     std::map<float, ParticleBucket> buckets;
+    ParticleImageUnits imageUnits;
 };
 
 // Seconds of gameplay time that particles age by; it stands still while paused.

@@ -85,8 +85,12 @@ void ShipCollisionSystem::Respond(Ship& a, PhysicsAdvanced& pa, Ship& b, Physics
     b.collidedThisFrame = true;
 }
 
-void ShipCollisionSystem::Update(float)
+void ShipCollisionSystem::Update(float dt)
 {
+    // Positions stand still in a frame of no time (a pause), so a touching pair would
+    // otherwise be pushed again every paused frame.
+    if (dt <= 0.0f)
+        return;
     bodies.clear();
     EntityManager::Get().ForEachEntity(
         [this](Entity& entity)

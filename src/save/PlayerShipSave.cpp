@@ -16,6 +16,9 @@
 
 namespace
 {
+// Past this many damaged saves of one kind in a day, more copies would only fill the disk.
+constexpr int MaxBackupsPerDay = 100;
+
 std::string TodayUtc()
 {
     return fmt::format("{:%F}", fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
@@ -28,19 +31,31 @@ Entity* Manage(std::unique_ptr<Entity> ship)
     return EntityManager::Get().AddEntity(std::move(ship));
 }
 
-// Keeps a copy of a damaged save; an existing backup of the same kind and day is kept.
+// Keeps a copy of a damaged save. A backup never overwrites another: a second damaged
+// save of the same kind on the same day is kept under the next free counter.
 void BackUpSave(const std::string& savePath, int kind)
 {
-    const std::string backup = SavePath(SaveBackupPath(kind, TodayUtc()));
-    std::error_code ignored;
-    std::filesystem::copy_file(savePath, backup, std::filesystem::copy_options::skip_existing, ignored);
+    const std::string date = TodayUtc();
+    std::error_code error;
+    for (int copy = 1; copy <= MaxBackupsPerDay; ++copy)
+    {
+        const std::string backup = SavePath(SaveBackupPath(kind, date, copy));
+        if (std::filesystem::exists(backup, error))
+            continue;
+        if (std::filesystem::copy_file(savePath, backup, std::filesystem::copy_options::none, error))
+            return;
+        break;
+    }
+    TraceFormat("[ERROR] The damaged save {} could not be backed up: {}", savePath,
+                error ? error.message() : std::string("too many backups today"));
 }
 }
 
-std::string SaveBackupPath(int kind, const std::string& isoDate)
+std::string SaveBackupPath(int kind, const std::string& isoDate, int copy)
 {
     const char* separator = kind == 1 ? " " : "";
-    return "Saves/ShipMainSaveBackup_" + std::to_string(kind) + separator + isoDate + ".json";
+    const std::string counter = copy > 1 ? " (" + std::to_string(copy) + ")" : "";
+    return "Saves/ShipMainSaveBackup_" + std::to_string(kind) + separator + isoDate + counter + ".json";
 }
 
 void SavePlayerShip()

@@ -20,5 +20,6 @@ Entity* LoadPlayerShip();
 Entity* MakeNewPlayerShip();
 
 // The backup name of a damaged save for a failure kind (1 component, 2 JSON, 3 JSON
-// type) on a day written as year-month-day.
-std::string SaveBackupPath(int kind, const std::string& isoDate);
+// type) on a day written as year-month-day; the second and later copies of one day carry
+// their number after the date, " (2)" and on.
+std::string SaveBackupPath(int kind, const std::string& isoDate, int copy = 1);

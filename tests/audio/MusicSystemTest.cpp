@@ -173,3 +173,24 @@ TEST_F(AudioMusic, EntryThatCannotBeReadCostsOnlyItsOwnSong)
     EXPECT_EQ(FindSong("Broken"), nullptr);
     EXPECT_NE(FindSong("Second"), nullptr);
 }
+
+TEST_F(AudioMusic, ASongTheLibraryLacksStopsTheOldSongWithOneLine)
+{
+    PlaySong("First");
+    ASSERT_GT(FramesUntil([] { return !musicState.fadingIn; }), 1);
+    const ChannelHandle playing = musicSound.channel;
+    const int errorsBefore = TraceCount("[Sound] Error : Play Data not configured\n");
+
+    PlaySong("Grind");
+    FramesUntil([] { return !musicState.switchPending; });
+    for (int frame = 0; frame < 60; ++frame)
+        AudioSystem::Get().Update(Frame);
+    EXPECT_FALSE(AudioSystem::Get().ChannelLive(playing)) << "the old song is stopped";
+    EXPECT_EQ(AudioSystem::Get().LiveChannels(), 0u);
+    EXPECT_EQ(SettledLevel().first, 0.0f) << "silence";
+    EXPECT_EQ(TraceCount("[Sound] Error : Play Data not configured\n"), errorsBefore + 1);
+
+    PlaySong("Second");
+    EXPECT_GT(FramesUntil([] { return !musicState.fadingIn; }), 1) << "a known song plays again";
+    EXPECT_EQ(musicSound.data, FindSong("Second"));
+}

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -153,4 +155,42 @@ TEST(CameraMotion, TurningKeepsTheAxesUnitAndPerpendicular)
     EXPECT_NEAR(camera.right[0] * camera.up[0] + camera.right[1] * camera.up[1], 0.0f, 1e-6f);
     EXPECT_NEAR(camera.right[0], std::cos(camera.currentRotation), 1e-6f);
     EXPECT_NEAR(camera.right[1], std::sin(camera.currentRotation), 1e-6f);
+}
+
+TEST(CameraMotion, FollowNeverSwingsPastTheShipAndRecoversFromABadVelocity)
+{
+    struct Case
+    {
+        float framesPerSecond;
+        float shipSpeed;
+    };
+    // The ship sits at (1000, 0) and reports a speed; the camera closes in from the origin.
+    for (const Case c : {Case{60.0f, 100.0f}, Case{60.0f, 6000.0f}, Case{10.0f, 100.0f}, Case{10.0f, 6000.0f}})
+    {
+        Camera camera = PlayerCamera();
+        cameraFollowRate = 1.0f;
+        const float d = 1.0f / c.framesPerSecond;
+        float distance = 1000.0f;
+        for (int frame = 0; frame < 200; ++frame)
+        {
+            FollowShip(camera, {1000.0f, 0.0f}, {c.shipSpeed, 0.0f}, true, d);
+            const float now = 1000.0f - camera.position.x;
+            ASSERT_GE(now, 0.0f) << c.framesPerSecond << " fps, speed " << c.shipSpeed << ": passed the ship";
+            ASSERT_LE(now, distance) << c.framesPerSecond << " fps, speed " << c.shipSpeed << ", frame " << frame;
+            distance = now;
+        }
+    }
+
+    Camera camera = PlayerCamera();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Vec2f bad : {Vec2f{nan, 0.0f}, Vec2f{infinity, 0.0f}})
+    {
+        cameraFollowRate = 1.0f;
+        camera.position = {};
+        FollowShip(camera, {100.0f, 0.0f}, bad, true, 0.016f);
+        FollowShip(camera, {100.0f, 0.0f}, {300.0f, 0.0f}, true, 0.016f);
+        EXPECT_TRUE(std::isfinite(cameraFollowRate)) << bad.x;
+        EXPECT_TRUE(std::isfinite(camera.position.x)) << bad.x;
+    }
 }

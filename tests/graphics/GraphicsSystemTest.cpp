@@ -1,6 +1,7 @@
 #include "graphics/GraphicsSystem.h"
 
 #include "engine/FrameState.h"
+#include "graphics/GL.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
@@ -61,4 +62,26 @@ TEST(GraphicsSystem, ABrokenShaderPrintsItsLogLeavesProgramZeroAndTheGameRunsOn)
     EXPECT_NE(out.find("error"), std::string::npos) << out;
     game.StepFrames(3);
     EXPECT_TRUE(game.App().Running());
+}
+
+TEST(GraphicsSystem, TheWorldProgramsKnowTheWindowScaleBeforeAnyResizeAndIgnoreAMinimisedSize)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    // No frame has run, so no resize event has arrived yet.
+    for (unsigned program : {shaders.instancedTexture, shaders.projectile, shaders.particle})
+    {
+        float windowDim = 0.0f;
+        glGetUniformfv(program, glGetUniformLocation(program, "windowDim"), &windowDim);
+        EXPECT_FLOAT_EQ(windowDim, windowScale) << "program " << program;
+        EXPECT_GT(windowDim, 0.0f);
+    }
+
+    game.StepFrames(3);
+    const int width = screenWidth, height = screenHeight;
+    const float scale = windowScale;
+    OnFramebufferResize(window, 0, 0);
+    EXPECT_EQ(screenWidth, width);
+    EXPECT_EQ(screenHeight, height);
+    EXPECT_EQ(windowScale, scale);
 }

@@ -6,14 +6,20 @@
 #include "engine/FrameState.h"
 #include "engine/SavePath.h"
 #include "graphics/CameraManager.h"
+#include "graphics/TextureCache.h"
 #include "particles/ParticleManager.h"
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -80,6 +86,20 @@ TEST_F(ParticleGame, EmitsAtTheRateAndSpreadsParticlesBackAlongThePath)
     EXPECT_NEAR(particles[1].position.x, 6.0f, 1e-4f) << "two fifths of the frame's path earlier";
     EXPECT_NEAR(entity.GetComponent<ParticleEmitter>()->spawnAccumulator, 0.015f, 1e-5f);
     EXPECT_EQ(entity.GetComponent<ParticleEmitter>()->lastPosition, Vec2f(10.0f, 0.0f));
+}
+
+TEST_F(ParticleGame, HugeRatesEmitABoundedNumberAndReturn)
+{
+    for (float rate : {1.0e9f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()})
+    {
+        ClearParticles();
+        ParticleEmitter emitter = Quiet();
+        emitter.spawnRate = rate;
+        Entity entity = Emitting(emitter);
+        entity.Update(0.1f);
+        EXPECT_LE(ParticlesAt(-1.0f), static_cast<std::size_t>(ParticleEmitter::MaxSpawnsPerUpdate)) << rate;
+        EXPECT_TRUE(std::isfinite(entity.GetComponent<ParticleEmitter>()->spawnAccumulator)) << rate;
+    }
 }
 
 TEST_F(ParticleGame, RatesOfZeroOrLessNeverEmitAndNeverHang)
@@ -241,4 +261,34 @@ TEST(ParticleEmitterLoad, WarnsOnceWhenItStandsBeforePhysics)
     before.Load();
     EXPECT_EQ(count(), 1);
     EXPECT_NE(before.GetComponent<ParticleEmitter>(), nullptr) << "and the entity still works";
+}
+
+TEST_F(ParticleGame, EachParticleShowsItsOwnImageInOneDraw)
+{
+    // Two plain images in the test's game folder: a red one and a green one.
+    std::filesystem::create_directories("Assets/Test");
+    const auto solid = [](const char* path, std::uint32_t rgba)
+    {
+        std::vector<std::uint32_t> pixels(16 * 16, rgba);
+        ASSERT_NE(stbi_write_png(path, 16, 16, 4, pixels.data(), 16 * 4), 0) << path;
+    };
+    solid("Assets/Test/red.png", 0xFF0000FFu);   // little-endian: R=FF, G=0, B=0, A=FF
+    solid("Assets/Test/green.png", 0xFF00FF00u); // R=0, G=FF, B=0, A=FF
+    ClearParticles();
+    for (const auto& [path, dx] :
+         {std::pair{"Assets/Test/red.png", -160.0f}, std::pair{"Assets/Test/green.png", 160.0f}})
+    {
+        ParticleEmitter emitter = Quiet();
+        emitter.lifeTime = 10.0f;
+        emitter.sizeBegin = emitter.sizeEnd = 300.0f;
+        emitter.colorBegin = emitter.colorEnd = Color{1.0f, 1.0f, 1.0f, 1.0f};
+        emitter.texture = GetTexture(path, 1, 1, true);
+        emitter.SpawnParticle(currentCamera->position + Vec2f(dx, 0.0f), {1.0f, 1.0f}, 0.0f, {}, 0.016f, 0.0f);
+    }
+    const GameHarness::Image image = game.CaptureFrame();
+    image.Keep("particle-images.png");
+    const std::uint32_t left = image.Pixel(image.width / 2 - 60, image.height / 2);
+    const std::uint32_t right = image.Pixel(image.width / 2 + 60, image.height / 2);
+    EXPECT_EQ(left & 0xFFFFFF00u, 0xFF000000u) << "red image, got " << std::hex << left;
+    EXPECT_EQ(right & 0xFFFFFF00u, 0x00FF0000u) << "green image, got " << std::hex << right;
 }

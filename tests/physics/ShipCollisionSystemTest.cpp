@@ -109,3 +109,18 @@ TEST(ShipCollision, OnlyContactsWithThePlayersShipCount)
     EXPECT_FALSE(second.GetComponent<Ship>()->collidedThisFrame) << "out of the player's reach";
     EXPECT_LT(player.GetComponent<PhysicsAdvanced>()->velocity.x, 0.0f) << "pushed away from the enemy";
 }
+
+TEST(ShipCollision, FramesOfNoTimeLeaveATouchingPairAlone)
+{
+    Entity& player = AddShip({0.0f, 0.0f}, {0.0f, 0.0f}, true);
+    Entity& enemy = AddShip({40.0f, 0.0f}, {-40.0f, 0.0f}, false);
+    // Paused: the game still calls every system, with a time of 0, for as long as it lasts.
+    for (int frame = 0; frame < 60; ++frame)
+        ShipCollisionSystem::Get().Update(0.0f);
+    EXPECT_EQ(player.GetComponent<PhysicsAdvanced>()->velocity, Vec2f(0.0f, 0.0f));
+    EXPECT_EQ(enemy.GetComponent<PhysicsAdvanced>()->velocity, Vec2f(-40.0f, 0.0f));
+    EXPECT_FALSE(player.GetComponent<Ship>()->collidedThisFrame);
+
+    ShipCollisionSystem::Get().Update(0.016f);
+    EXPECT_TRUE(player.GetComponent<Ship>()->collidedThisFrame) << "the pair still touches once time runs";
+}

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -135,4 +139,23 @@ TEST(PlayerShipSaveNames, BackupNamesCarryTheDateTheFirstWithASpace)
     EXPECT_EQ(SaveBackupPath(1, "2024-05-31"), "Saves/ShipMainSaveBackup_1 2024-05-31.json");
     EXPECT_EQ(SaveBackupPath(2, "2024-05-31"), "Saves/ShipMainSaveBackup_22024-05-31.json");
     EXPECT_EQ(SaveBackupPath(3, "2024-05-31"), "Saves/ShipMainSaveBackup_32024-05-31.json");
+    EXPECT_EQ(SaveBackupPath(1, "2024-05-31", 2), "Saves/ShipMainSaveBackup_1 2024-05-31 (2).json");
+}
+
+TEST_F(PlayerShipSave, EveryDamagedSaveOfADayIsKept)
+{
+    const char* damaged[] = {"{", "{ broken again", "{ and a third time"};
+    for (const char* text : damaged)
+    {
+        WriteSave(text);
+        LoadPlayerShip();
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(SavePath("Saves")))
+        if (entry.path().filename().string().starts_with("ShipMainSaveBackup_2"))
+            kept.push_back(ReadWholeFile(entry.path().string()));
+    std::vector<std::string> expected(std::begin(damaged), std::end(damaged));
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
 }

@@ -43,7 +43,12 @@ std::unique_ptr<Entity> ReadArchetype(const std::string& path)
 
 int WeightedLevelBonus(float worth)
 {
-    return static_cast<int>(std::pow(worth, moneyLevelFactor) / moneyLevelScale);
+    // A purse in debt (or a damaged save) is worth nothing; the root of a negative number
+    // is not a level.
+    if (!(worth > 0.0f))
+        return 0;
+    const float bonus = std::pow(worth, moneyLevelFactor) / moneyLevelScale;
+    return std::isfinite(bonus) ? static_cast<int>(std::min(bonus, 1.0e6f)) : 0;
 }
 
 EntityManager& EntityManager::Get()
@@ -168,6 +173,7 @@ void EntityManager::Update(float dt)
 
 void EntityManager::Remove(ManagedEntity* record)
 {
+    record->entity->ReleaseSounds();
     drawOrder.Remove(record);
     updateOrder.Remove(record);
     nameOrder.Remove(record);
@@ -180,6 +186,9 @@ void EntityManager::DeleteDestroyed()
     if (std::none_of(inDrawOrder.begin(), inDrawOrder.end(),
                      [](const ManagedEntity* m) { return m->entity->isDestroyed; }))
         return;
+    for (ManagedEntity* record : inDrawOrder)
+        if (record->entity->isDestroyed)
+            record->entity->ReleaseSounds();
     drawOrder.RemoveDestroyed();
     updateOrder.RemoveDestroyed();
     nameOrder.RemoveDestroyed();
@@ -188,14 +197,18 @@ void EntityManager::DeleteDestroyed()
 
 void EntityManager::Draw()
 {
-    for (ManagedEntity* record : drawOrder.Items())
+    // A button's click runs inside its entity's Draw and may make entities; they join the
+    // order now and are drawn from the next frame.
+    drawSnapshot.assign(drawOrder.Items().begin(), drawOrder.Items().end());
+    for (ManagedEntity* record : drawSnapshot)
         if (!record->entity->isDestroyed)
             record->entity->Draw();
 }
 
 void EntityManager::Exit()
 {
-    for (ManagedEntity* record : drawOrder.Items())
+    drawSnapshot.assign(drawOrder.Items().begin(), drawOrder.Items().end());
+    for (ManagedEntity* record : drawSnapshot)
     {
         record->entity->Exit();
         record->entity->isDestroyed = true;
@@ -233,10 +246,16 @@ void EntityManager::ClearEntitiesExcept(const std::set<std::string>& keep)
 
 Entity* EntityManager::GetPlayerShip() const
 {
-    if (Entity* named = FindEntity("PlayerShip"); named != nullptr && named->GetComponent<PlayerShipController>())
-        return named;
+    // A ship marked destroyed is on its way out (the station replaces the old ship with the
+    // saved one in the same frame), so it is never the player's ship.
+    const auto live = [](const ManagedEntity* record)
+    { return !record->entity->isDestroyed && record->entity->GetComponent<PlayerShipController>() != nullptr; };
+    const auto [first, last] = nameOrder.EqualRange("PlayerShip");
+    for (auto it = first; it != last; ++it)
+        if (live(*it))
+            return (*it)->entity.get();
     for (ManagedEntity* record : drawOrder.Items())
-        if (record->entity->GetComponent<PlayerShipController>() != nullptr)
+        if (live(record))
             return record->entity.get();
     return nullptr;
 }

@@ -52,6 +52,8 @@ public:
     void ClearEntities();
     void ClearEntitiesExcept(const std::set<std::string>& keep);
 
+    // The first live (not destroyed) entity named "PlayerShip" with a PlayerShipController,
+    // else the first live one with a controller in draw order; null when there is none.
     Entity* GetPlayerShip() const;
     int GetWeightedLevel() const;
 
@@ -83,5 +85,6 @@ private:
     EntityOrder<float, &ManagedEntity::zLevel> drawOrder;
     EntityOrder<float, &ManagedEntity::updateLevel> updateOrder;
     EntityOrder<std::string, &ManagedEntity::name> nameOrder;
-    std::vector<ManagedEntity*> snapshot; // the update walk's copy, kept to avoid reallocating
+    std::vector<ManagedEntity*> snapshot;     // the update walk's copy, kept to avoid reallocating
+    std::vector<ManagedEntity*> drawSnapshot; // the same for the draw and exit walks
 };

@@ -9,6 +9,13 @@
 #include <imgui_internal.h>
 
 #include <array>
+#include <cmath>
+
+namespace
+{
+// Farther from the window than any real pointer goes.
+constexpr float MaxCursorReach = 1.0e6f;
+}
 
 InputSystem& InputSystem::Get()
 {
@@ -27,11 +34,27 @@ void InputSystem::Update(float)
     modalPopupOpen = ImGui::GetCurrentContext() != nullptr && ImGui::GetTopMostPopupModal() != nullptr;
 }
 
+Vec2f ScreenToWorld(Vec2f cursor, int width, int height)
+{
+    if (currentCamera == nullptr)
+        return {};
+    const Vec2f fallback = currentCamera->position;
+    // The UI library reports a pointer outside an unfocused window as -FLT_MAX, and a
+    // minimised window may have no size at all: neither names a point in the world.
+    if (width <= 0 || height <= 0 || !std::isfinite(cursor.x) || !std::isfinite(cursor.y) ||
+        std::fabs(cursor.x) > MaxCursorReach || std::fabs(cursor.y) > MaxCursorReach)
+        return fallback;
+    const float nx = 2.0f * cursor.x / static_cast<float>(width) - 1.0f;
+    const float ny = 1.0f - 2.0f * cursor.y / static_cast<float>(height);
+    const std::array<float, 4> world = ComputeProjView().Inverse() * std::array<float, 4>{nx, ny, -1.0f, 1.0f};
+    const Vec2f point{world[0] / world[3] / windowScale, world[1] / world[3] / windowScale};
+    return std::isfinite(point.x) && std::isfinite(point.y) ? point : fallback;
+}
+
 Vec2f ScreenToWorld()
 {
+    if (ImGui::GetCurrentContext() == nullptr)
+        return currentCamera != nullptr ? currentCamera->position : Vec2f{};
     const ImVec2 cursor = ImGui::GetIO().MousePos;
-    const float nx = 2.0f * cursor.x / static_cast<float>(screenWidth) - 1.0f;
-    const float ny = 1.0f - 2.0f * cursor.y / static_cast<float>(screenHeight);
-    const std::array<float, 4> world = ComputeProjView().Inverse() * std::array<float, 4>{nx, ny, -1.0f, 1.0f};
-    return {world[0] / world[3] / windowScale, world[1] / world[3] / windowScale};
+    return ScreenToWorld({cursor.x, cursor.y}, screenWidth, screenHeight);
 }

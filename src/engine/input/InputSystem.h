@@ -23,5 +23,9 @@ private:
     InputSystem() = default;
 };
 
-// The world point under the cursor, through the current camera.
+// The world point under a cursor (window pixels, origin top left) on a screen of that size,
+// through the current camera. A cursor or a screen size that names no point (no pointer,
+// a minimised window) gives the camera's own position, so the result is always finite.
+Vec2f ScreenToWorld(Vec2f cursor, int width, int height);
+// The same for the UI library's cursor and the current screen size.
 Vec2f ScreenToWorld();

@@ -27,8 +27,22 @@ void ControllerScene::AddGameScene(bool activate)
     switchable.push_back(&SceneSystem::Get().AddScene<T>(activate));
 }
 
+void OpenPauseMenu()
+{
+    pauseRequested = true;
+    pauseMenuOpen = true;
+    SetMusicPaused(true);
+}
+
 void ControllerScene::Init()
 {
+    // A minimised game pauses as the pause key would, unless the menu is already open;
+    // restoring the window leaves it paused.
+    GraphicsSystem::Get().onMinimised = []
+    {
+        if (!pauseMenuOpen)
+            OpenPauseMenu();
+    };
     AddGameScene<LogoScene>(true);
     AddGameScene<MainMenuScene>(false);
     AddGameScene<StationScene>(false);
@@ -62,5 +76,6 @@ void ControllerScene::Update(float)
 
 void ControllerScene::Exit()
 {
+    GraphicsSystem::Get().onMinimised = nullptr;
     switchable.clear();
 }

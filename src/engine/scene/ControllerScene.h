@@ -4,6 +4,9 @@
 
 #include <vector>
 
+// The pause state of the pause menu: the game holds, the menu opens, the music pauses.
+void OpenPauseMenu();
+
 // Always active. Registers the game scenes and owns the two keys that work everywhere:
 // Escape toggles the pause menu and "/" toggles full screen.
 class ControllerScene : public IScene

@@ -30,12 +30,23 @@ void TimerSystem::StartTimer(int id)
     if (timer.timerState == Timer::State::Stop)
         timer.currentTime = timer.duration;
     timer.timerState = Timer::State::Running;
+    DropPendingCallback(id);
 }
 
 void TimerSystem::StopTimer(int id)
 {
     if (const auto it = timers.find(id); it != timers.end())
+    {
         it->second->timerState = Timer::State::Stop;
+        DropPendingCallback(id);
+    }
+}
+
+void TimerSystem::DropPendingCallback(int id)
+{
+    for (Due& pending : due)
+        if (pending.id == id)
+            pending.call = nullptr;
 }
 
 const Timer* TimerSystem::FindTimer(int id) const
@@ -56,14 +67,21 @@ void TimerSystem::Update(float dt)
         timer->timerState = Timer::State::Stop;
         if (const auto callback = callbacks.find(id); callback != callbacks.end())
         {
-            due.push_back(std::move(callback->second));
+            due.push_back({id, std::move(callback->second)});
             callbacks.erase(callback);
         }
     }
     // Called after the walk: a callback may create or start timers, and a new timer must
-    // not rehash the map under the loop above.
-    for (std::function<void()>& call : due)
-        call();
+    // not rehash the map under the loop above. A callback that stops or restarts another
+    // timer due in this same update cancels that timer's call. By index: a callback may
+    // create timers but never adds to this list.
+    for (std::size_t i = 0; i < due.size(); ++i)
+        if (due[i].call)
+        {
+            const std::function<void()> call = std::move(due[i].call);
+            due[i].call = nullptr;
+            call();
+        }
     due.clear();
 }
 

@@ -26,7 +26,8 @@ public:
     // A stopped timer restarts from its full length; a paused one resumes; a running one
     // is left alone. Unknown ids do nothing, here and in StopTimer.
     void StartTimer(int id);
-    // Stops without calling back.
+    // Stops without calling back, also when the timer ran out earlier in the same update
+    // and its callback has not run yet.
     void StopTimer(int id);
 
     const Timer* FindTimer(int id) const;
@@ -37,6 +38,12 @@ public:
 
 private:
     TimerSystem() = default;
+    void DropPendingCallback(int id);
 
-    std::vector<std::function<void()>> due; // reused every update
+    struct Due
+    {
+        int id;
+        std::function<void()> call; // emptied when the call is dropped
+    };
+    std::vector<Due> due; // the callbacks of one update, reused
 };

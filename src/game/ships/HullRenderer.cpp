@@ -59,12 +59,14 @@ void ComputeOutline(const Ship& ship, OutlineMap& outline)
         for (Vec2i step : OutlineNeighbours)
         {
             const Vec2i cell = edge + step;
-            if (ship.buildings.contains(cell) || outline.contains(cell))
+            if (ship.buildings.contains(cell))
                 continue;
             const std::int32_t frame = OutlineFrameTable[static_cast<std::size_t>(OutlineMask(cell, ship.edgeTiles))];
             if (frame != NoOutline)
-                outline.emplace(cell, frame);
+                outline.Append(cell, frame);
         }
+    // A cell next to several edge tiles was met once per tile, always with the same frame.
+    outline.Sort();
 }
 
 void BuildHullInstances(Entity& owner, Ship& ship, std::vector<SpriteInstance>& instances)

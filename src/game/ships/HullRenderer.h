@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "game/ships/OutlineMap.h"
 #include "game/ships/TileCoordinates.h"
 
 #include <cstdint>
-#include <map>
 #include <unordered_set>
 #include <vector>
 
@@ -14,7 +14,6 @@ class Entity;
 class Ship;
 
 using TileSet = std::unordered_set<Vec2i, TileHash>;
-using OutlineMap = std::map<Vec2i, std::int32_t, TileLess>;
 
 // Bit i set when the cell's neighbour i (OutlineNeighbours) is in the set.
 std::int32_t OutlineMask(Vec2i cell, const TileSet& cells);

@@ -1,4 +1,5 @@
 #include "ecs/Entity.h"
+#include "engine/FrameState.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/ShipEditorScene.h"
 #include "game/ships/PlayerShipController.h"
@@ -47,6 +48,12 @@ float TurnKeys()
 }
 }
 
+void PlayerShipController::ReleaseSounds()
+{
+    for (Sound* sound : {&buildTileSound, &eraseTileSound, &denySound, &hoverSound})
+        sound->Release();
+}
+
 void PlayerShipController::Update(Entity& owner, float)
 {
     if (!InShipEditor())
@@ -56,16 +63,22 @@ void PlayerShipController::Update(Entity& owner, float)
         return;
 
     const bool keysFree = !CheatSystem::Get().WindowFocused() && ImGui::GetCurrentContext() != nullptr;
+    // With the controls off the ship gets no thrust at all, so a key held at the moment
+    // they went off does not keep it accelerating.
+    Vec2f direction;
+    float turn = 0.0f;
     if (controlsEnabled && keysFree)
     {
         // Shift belongs to the camera, so the flight keys stand still while it is held.
         const bool shift = ImGui::IsKeyDown(ImGuiKey_LeftShift);
-        const Vec2f direction = shift ? Vec2f{} : MovementKeys();
+        direction = shift ? Vec2f{} : MovementKeys();
+        turn = shift ? 0.0f : TurnKeys();
         if (ImGui::IsKeyDown(ImGuiKey_Space) && ship->boostTimer <= -ship->augments.Value(AugmentType::BoostCooldown))
             ship->boostTimer = ship->MaxBoostTime();
-        ship->ApplyThrust(owner, direction, direction == Vec2f{} ? 0.0f : 1.0f, true);
-        ship->ApplyRotationalThrust(owner, 1.0f, shift ? 0.0f : TurnKeys());
     }
-    if (keysFree)
-        AimTurrets(*ship);
+    ship->ApplyThrust(owner, direction, direction == Vec2f{} ? 0.0f : 1.0f, true);
+    ship->ApplyRotationalThrust(owner, 1.0f, turn);
+    // Clicks on a menu or button are the menu's; and nothing aims while the game is paused.
+    if (keysFree && !paused)
+        AimTurrets(*ship, !ImGui::GetIO().WantCaptureMouse && !ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow));
 }

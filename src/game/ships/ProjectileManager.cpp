@@ -30,15 +30,6 @@ void ProjectileManager::Init()
     if (buffer == nullptr)
         buffer = std::make_unique<InstanceBuffer>(*GetSpriteQuad(), sizeof(ProjectileInstance),
                                                   DescribeProjectileInstanceAttributes);
-    if (!bindlessSupported && shaders.projectile != 0)
-    {
-        GLint units[ProjectileTextureUnits];
-        for (std::uint32_t unit = 0; unit < ProjectileTextureUnits; ++unit)
-            units[unit] = static_cast<GLint>(unit);
-        glUseProgram(shaders.projectile);
-        glUniform1iv(FindUniform(shaders.projectile, "images"), ProjectileTextureUnits, units);
-        glUseProgram(0);
-    }
 }
 
 Entity* ProjectileManager::AddProjectile(std::unique_ptr<Entity> projectile)
@@ -148,7 +139,7 @@ void ProjectileManager::DrawThroughTextureUnits()
                 unit = static_cast<std::uint32_t>(std::find(boundImages, boundImages + units, texture) - boundImages);
                 if (unit == units)
                 {
-                    if (units == ProjectileTextureUnits)
+                    if (units == InstanceTextureUnits)
                     {
                         deferred.push_back(index);
                         continue;
@@ -165,7 +156,7 @@ void ProjectileManager::DrawThroughTextureUnits()
         DrawInstances();
         pending.swap(deferred);
     }
-    for (std::uint32_t unit = ProjectileTextureUnits; unit-- > 0;)
+    for (std::uint32_t unit = InstanceTextureUnits; unit-- > 0;)
     {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, 0);

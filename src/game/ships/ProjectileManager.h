@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "engine/ISystem.h"
 #include "graphics/ProjectileInstance.h"
+#include "graphics/TextureUnits.h"
 #include "physics/ProjectileColliderInfo.h"
 
 #include <cstdint>
@@ -12,11 +13,6 @@
 
 class InstanceBuffer;
 struct Texture;
-
-// Without bindless textures the projectile program reads its images from this many
-// texture units; an instance naming NoTextureUnit is drawn in its plain colour.
-inline constexpr std::uint32_t ProjectileTextureUnits = 16;
-inline constexpr std::uint32_t NoTextureUnit = 0xFFFFFFFFu;
 
 // The pool of projectiles in flight. Not a listed engine system: the "ProjectileManager"
 // entity's controller drives it from that entity's place in the update and draw order.
@@ -65,7 +61,7 @@ private:
     std::vector<std::pair<const Texture*, ProjectileInstance>> batch; // without bindless: records by image
     std::vector<ProjectileInstance> instances;
     // Without bindless textures: the images bound to the units, and the shots still to draw.
-    const Texture* boundImages[ProjectileTextureUnits] = {};
+    const Texture* boundImages[InstanceTextureUnits] = {};
     std::vector<std::uint32_t> pending;
     std::vector<std::uint32_t> deferred;
 };

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "physics/Rotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,7 +25,12 @@ void ProjectileSpawner::Init(Entity&)
 {
     total = static_cast<std::int32_t>(projectiles.size());
     accumulatedPoints = 0.0f;
-    PickNext();
+    // The first spawn is the first projectile listed; the picks after it are random.
+    currentInterval = PointsPerSpawn;
+    currentProjectile.clear();
+    const auto first = std::find_if(projectiles.begin(), projectiles.end(), NamesProjectile);
+    if (first != projectiles.end())
+        currentProjectile = *first;
 }
 
 void ProjectileSpawner::Update(Entity& owner, float dt)

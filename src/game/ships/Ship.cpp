@@ -20,7 +20,10 @@ void to_json(Json& j, const Ship& ship)
     j["forwardRotation"] = AngleToJson(ship.forwardRotation);
     j["destroyed"] = ship.destroyed;
     j["boostTimer"] = ship.boostTimer;
-    j["engineBooster"] = ship.engineBooster;
+    ParticleEmitter booster = ship.engineBooster;
+    booster.colorBegin = ship.savedBoosterColours.begin;
+    booster.colorEnd = ship.savedBoosterColours.end;
+    j["engineBooster"] = booster;
     j["thrusterSound"] = ship.thrusterSound;
     j["buildings"] = std::move(buildings);
     j["immortal"] = ship.immortal;
@@ -49,7 +52,10 @@ void from_json(const Json& j, Ship& ship)
     ReadIfPresent(j, "destroyed", ship.destroyed);
     ReadIfPresent(j, "boostTimer", ship.boostTimer);
     if (const auto booster = j.find("engineBooster"); booster != j.end())
+    {
         from_json(*booster, ship.engineBooster);
+        ship.savedBoosterColours = {ship.engineBooster.colorBegin, ship.engineBooster.colorEnd};
+    }
     if (const auto sound = j.find("thrusterSound"); sound != j.end())
         from_json(*sound, ship.thrusterSound);
     if (const auto buildings = j.find("buildings"); buildings != j.end())

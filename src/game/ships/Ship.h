@@ -8,12 +8,12 @@
 #include "game/economy/AugmentList.h"
 #include "game/ships/Building.h"
 #include "game/ships/DefaultSound.h"
+#include "game/ships/OutlineMap.h"
 #include "game/ships/TileCoordinates.h"
 #include "graphics/Sprite.h"
 #include "particles/ParticleEmitter.h"
 
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -47,15 +47,19 @@ public:
     bool immortal = false;
     float boostTimer = 0.0f; // seconds of boost left; below zero it counts the cooldown
     std::unordered_map<Vec2i, Building, TileHash> buildings;
-    std::unordered_set<Vec2i, TileHash> edgeTiles;        // tiles missing a side neighbour
-    std::map<Vec2i, std::int32_t, TileLess> outlineTiles; // cell -> outline frame
-    Sprite spriteSheet; // the sheet's texture is loaded with the ship when none was given
+    std::unordered_set<Vec2i, TileHash> edgeTiles; // tiles missing a side neighbour
+    OutlineMap outlineTiles;                       // the outline pieces of the last drawn frame, or of the last refresh
+    OutlineMap outlineScratch;                     // reused by the outline refresh
+    Sprite spriteSheet;                            // the sheet's texture is loaded with the ship when none was given
     ParticleEmitter engineBooster;
     struct BoosterColours
     {
         Color begin;
         Color end;
-    } savedBoosterColours; // the emitter's colours as loaded, restored after a boost
+    };
+    // The emitter's own colours, restored after a boost and the only ones ever saved, so
+    // the boost white never becomes the ship's colour.
+    BoosterColours savedBoosterColours{engineBooster.colorBegin, engineBooster.colorEnd};
 
     Sound thrusterSound = DefaultSound("Audio/SFX/Ship_Thruster.mp3", "SfxGroup", 0.5f, true);
     Sound boosterSound = DefaultSound("Audio/SFX/Booster.mp3", "SfxGroup", 1.0f, true);
@@ -75,6 +79,8 @@ public:
     // Checks the component order the flight step relies on, adds a missing
     // PhysicsAdvanced, repairs tile health read from the file and derives the rest.
     void Load(Entity& owner) override;
+    // The ship is going away: its engine loops stop.
+    void ReleaseSounds();
     void Init(Entity& owner) override;
     void Update(Entity& owner, float dt) override;
     void Draw(Entity& owner) override;

@@ -3,6 +3,7 @@
 class Entity;
 class Ship;
 
-// Engine particles from the tiles at the back of the thrust, white while boosting, and
-// the ship's last position for the next frame. Nothing while the ship does not thrust.
+// Engine particles from the tiles at the back of the thrust (none while the ship does not
+// thrust), the boost look while boostTimer runs, and the ship's last position for the next
+// frame.
 void RunExhaust(Entity& owner, Ship& ship, float dt);

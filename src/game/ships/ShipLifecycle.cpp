@@ -65,6 +65,13 @@ void Ship::Load(Entity& owner)
     owner.AddComponent(PhysicsAdvanced{});
 }
 
+void Ship::ReleaseSounds()
+{
+    for (Sound* sound : {&thrusterSound, &boosterSound, &boostDeniedSound, &tileHitSound, &tileDestroyedSound,
+                         &generatorDestroyedSound, &explosionSound, &enemyDestroyedSound})
+        sound->Release();
+}
+
 void Ship::Init(Entity& owner)
 {
     for (auto& [cell, tile] : buildings)
@@ -98,7 +105,10 @@ void Ship::Update(Entity& owner, float dt)
             boosterSound.Stop();
     }
     RecomputeEdgeTiles();
-    destroyed = !buildings.contains({0, 0});
+    // Losing the control room destroys the ship for good; only a scene that revives the
+    // ship on purpose clears the flag.
+    if (!buildings.contains({0, 0}))
+        destroyed = true;
     if (!destroyed)
     {
         RecomputeDamageFrames();

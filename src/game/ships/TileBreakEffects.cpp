@@ -12,7 +12,6 @@
 #include "graphics/ParticleInstance.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
-#include "graphics/WindowState.h"
 #include "particles/ParticleManager.h"
 #include "physics/Rotation.h"
 
@@ -100,25 +99,8 @@ void Shake()
     StartShake(ShakeStrength, ShakeSeconds);
 }
 
-// Without bindless textures a particle cannot show its slice of the sheet, so a chunk
-// takes the colour of the tile kind instead.
-Color ChunkColour(BuildingType type)
-{
-    if (bindlessSupported)
-        return {1.0f, 1.0f, 1.0f, 1.0f};
-    switch (type)
-    {
-    case BuildingType::CargoTile: return {0.86f, 0.55f, 0.25f, 1.0f};
-    case BuildingType::GeneratorTile: return {0.4f, 0.85f, 0.5f, 1.0f};
-    case BuildingType::ControlRoom: return {0.35f, 0.8f, 0.95f, 1.0f};
-    case BuildingType::BoostTile: return {0.95f, 0.5f, 0.3f, 1.0f};
-    case BuildingType::AsteroidTile: return {0.5f, 0.42f, 0.36f, 1.0f};
-    default: return {0.55f, 0.6f, 0.68f, 1.0f};
-    }
-}
-
 // Splits a sheet frame into n × n pieces flying apart from the cell's centre.
-void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex, Color colour)
+void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex)
 {
     const Ship* hull = ship.GetComponent<Ship>();
     const Transform* transform = ship.GetComponent<Transform>();
@@ -136,15 +118,15 @@ void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex, Co
     const float s = std::sin(transform->rotation);
     const float cellU = 1.0f / static_cast<float>(cols);
     const float cellV = 1.0f / static_cast<float>(rows);
-    const Color faded{colour.r, colour.g, colour.b, 0.0f};
 
     ParticleInstance chunk;
     chunk.sizeBegin = chunk.sizeEnd = piece * 1.025f;
     chunk.lifeTime = explodeLifetime;
-    chunk.colorBegin = colour;
-    chunk.colorEnd = faded;
+    chunk.colorBegin = {1.0f, 1.0f, 1.0f, 1.0f};
+    chunk.colorEnd = {1.0f, 1.0f, 1.0f, 0.0f};
     chunk.rotation = transform->rotation;
-    WriteBindlessHandle(sheet, chunk.textureHandle);
+    ParticleManager& particles = ParticleManager::Get();
+    particles.WriteImage(sheet, chunk);
     for (int layer = 0; layer < explodeLayers; ++layer)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < n; ++k)
@@ -160,7 +142,7 @@ void Chunks(const Entity& ship, Vec2i cell, std::int32_t frame, float zIndex, Co
                 chunk.extra[1] = (static_cast<float>(frame / cols) + static_cast<float>(k) / n) * cellV;
                 chunk.extra[2] = cellU / static_cast<float>(n);
                 chunk.extra[3] = cellV / static_cast<float>(n);
-                ParticleManager::Get().Add(zIndex, chunk);
+                particles.Add(zIndex, chunk);
             }
 }
 }
@@ -233,20 +215,23 @@ void PlayTileBreakEffects(Entity& shipEntity, Vec2i cell, BuildingType type)
 
 void BurstTileIntoChunks(Entity& shipEntity, Vec2i cell, BuildingType type)
 {
-    Chunks(shipEntity, cell, BodyFrameBase + BuildingSpriteColumn(type), shipEntity.zLevel + 2.0f, ChunkColour(type));
+    Chunks(shipEntity, cell, BodyFrameBase + BuildingSpriteColumn(type), shipEntity.zLevel + 2.0f);
 }
 
 void RefreshOutline(Entity& shipEntity, Ship& ship)
 {
     ship.RecomputeEdgeTiles();
-    OutlineMap now;
+    OutlineMap& now = ship.outlineScratch;
     ComputeOutline(ship, now);
     for (const auto& [cell, frame] : ship.outlineTiles)
     {
-        const auto it = now.find(cell);
-        if (it == now.end() || it->second != frame)
-            Chunks(shipEntity, cell, frame, shipEntity.zLevel + 1.0f, ChunkColour(BuildingType::ShieldingTile));
+        const std::int32_t* still = now.Find(cell);
+        if (still == nullptr || *still != frame)
+            Chunks(shipEntity, cell, frame, shipEntity.zLevel + 1.0f);
     }
+    // The outline is now the hull's as it stands, so a second break in the same frame
+    // bursts only the pieces that it changes.
+    ship.outlineTiles.swap(now);
 }
 
 void ThrowScorchSparks(const Entity& shotEntity, float zIndex)
@@ -263,7 +248,7 @@ void ThrowScorchSparks(const Entity& shotEntity, float zIndex)
     spark.colorBegin = {1.0f, 0.78f, 0.4f, 1.0f};
     spark.colorEnd = {0.75f, 0.2f, 0.05f, 0.0f};
     spark.spawnTime = particleTime;
-    WriteBindlessHandle(texture, spark.textureHandle);
+    ParticleManager::Get().WriteImage(texture, spark);
     for (int i = 0; i < ScorchSparks; ++i)
     {
         const float heading = back + RandomFloat(-Pi * 0.5f, Pi * 0.5f);

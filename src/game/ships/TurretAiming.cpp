@@ -54,11 +54,11 @@ int PressedGroupKey()
 }
 }
 
-void AimTurrets(Ship& ship)
+void AimTurrets(Ship& ship, bool mouseFree)
 {
     const bool toggleAll = ImGui::IsKeyPressed(ImGuiKey_F, false);
-    const bool click = launched && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
-    const bool rest = launched && ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+    const bool click = launched && mouseFree && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+    const bool rest = launched && mouseFree && ImGui::IsMouseClicked(ImGuiMouseButton_Right);
     const int group = launched ? PressedGroupKey() : -1;
     // Most frames nothing is pressed; only then are the turrets gathered.
     if (!toggleAll && !click && !rest && group < 0)
@@ -72,7 +72,7 @@ void AimTurrets(Ship& ship)
         for (TurretInstance* turret : turrets)
         {
             turret->followsCursor = false;
-            turret->rotation = 0.0f;
+            turret->rotation = turret->restRotation;
         }
     else if (group >= 0)
     {

@@ -45,5 +45,7 @@ void from_json(const Json& j, TurretInstance& turret)
     ReadIfPresent(j, "timeUntilNext", turret.timeUntilNext);
     ReadIfPresent(j, "burstShotsLeft", turret.burstShotsLeft);
     ReadAngleIfPresent(j, "rotation", turret.rotation);
+    // A turret is mounted at the aim it was saved with; a right click returns it there.
+    turret.restRotation = turret.rotation;
     ReadIfPresent(j, "disabled", turret.disabled);
 }

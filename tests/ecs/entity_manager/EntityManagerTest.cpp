@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -159,4 +160,33 @@ TEST(EntityManager, WeightedLevelAddsTheRootOfThePlayersWorth)
     EXPECT_EQ(manager.GetPlayerShip(), added) << "any entity with the controller will do";
     EXPECT_EQ(manager.GetWeightedLevel(), 5);
     EXPECT_EQ(WeightedLevelBonus(1599.0f), 1);
+}
+
+TEST(EntityManager, WeightedLevelCountsADebtAsNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float worth : {-50.0f, -1.0e30f, nan})
+        EXPECT_EQ(WeightedLevelBonus(worth), 0) << worth;
+    EXPECT_EQ(WeightedLevelBonus(std::numeric_limits<float>::infinity()), 0) << "not a level either";
+}
+
+TEST(EntityManager, AShipMarkedDestroyedIsNeverThePlayersShip)
+{
+    EntityManager& manager = EntityManager::Get();
+    const auto addShip = [&]
+    {
+        auto ship = std::make_unique<Entity>();
+        ship->name = "PlayerShip";
+        ship->AddComponent(PlayerShipController{});
+        return manager.AddEntity(std::move(ship));
+    };
+    // The station marks the old ship destroyed and loads the save in the same frame.
+    Entity* old = addShip();
+    old->isDestroyed = true;
+    Entity* loaded = addShip();
+    EXPECT_EQ(manager.GetPlayerShip(), loaded);
+    loaded->name = "Renamed";
+    EXPECT_EQ(manager.GetPlayerShip(), loaded) << "found by its controller when not by name";
+    loaded->isDestroyed = true;
+    EXPECT_EQ(manager.GetPlayerShip(), nullptr);
 }

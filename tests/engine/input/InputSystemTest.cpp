@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(InputSystem, WindowUsesStickyKeys)
 {
@@ -52,4 +53,41 @@ TEST(InputSystem, ScreenToWorldFollowsTheCameraThroughZoomAndRotation)
             EXPECT_NEAR(corner.x, 120.0f + along * c - upward * s, 0.05f);
             EXPECT_NEAR(corner.y, -40.0f + along * s + upward * c, 0.05f);
         }
+}
+
+TEST(InputSystem, ScreenToWorldIsAlwaysFinite)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    game.StepFrames(2);
+    currentCamera->position = {120.0f, -40.0f};
+    currentCamera->currentZoom = 1.0f;
+    currentCamera->currentRotation = 0.0f;
+    UpdateAxes(*currentCamera);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float lowest = -std::numeric_limits<float>::max();
+    struct Case
+    {
+        const char* what;
+        Vec2f cursor;
+        int width, height;
+        bool cameraPosition; // the answer is the camera's own position
+    };
+    const Case cases[] = {
+        {"the centre", {480.0f, 351.0f}, 960, 702, true},
+        {"a corner", {0.0f, 0.0f}, 960, 702, false},
+        {"no pointer (the UI library's -FLT_MAX)", {lowest, lowest}, 960, 702, true},
+        {"a minimised window", {480.0f, 351.0f}, 0, 0, true},
+        {"a cursor of NaN", {nan, 10.0f}, 960, 702, true},
+    };
+    for (const Case& c : cases)
+    {
+        const Vec2f world = ScreenToWorld(c.cursor, c.width, c.height);
+        EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y)) << c.what;
+        if (c.cameraPosition)
+        {
+            EXPECT_NEAR(world.x, 120.0f, 0.05f) << c.what;
+            EXPECT_NEAR(world.y, -40.0f, 0.05f) << c.what;
+        }
+    }
 }

@@ -1,10 +1,12 @@
 #include "engine/scene/SceneSystem.h"
 
+#include "audio/MusicSystem.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/scene/ControllerScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StationScene.h"
+#include "graphics/GraphicsSystem.h"
 #include "graphics/WindowState.h"
 #include "particles/ParticleManager.h"
 #include "support/GameHarness.h"
@@ -161,4 +163,27 @@ TEST(ControllerScene, SlashTogglesFullScreen)
     game.KeyUp(GLFW_KEY_SLASH);
     game.StepFrames(3);
     EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
+}
+
+TEST(ControllerScene, MinimisingPausesTheGameAndTheMusicOnce)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    PlaySong("Dust Ambient");
+    game.StepFrames(3);
+    ASSERT_TRUE(musicSound.active);
+    pauseRequested = false;
+    pauseMenuOpen = false;
+
+    // Without a window manager the window cannot be minimised here; this is what the
+    // graphics system calls in every update while it is.
+    ASSERT_TRUE(GraphicsSystem::Get().onMinimised);
+    GraphicsSystem::Get().onMinimised();
+    EXPECT_TRUE(pauseRequested);
+    EXPECT_TRUE(pauseMenuOpen);
+    EXPECT_FALSE(musicSound.active) << "the song holds with the game";
+    GraphicsSystem::Get().onMinimised();
+    EXPECT_TRUE(pauseMenuOpen) << "a second call while minimised changes nothing";
+    game.StepFrames(2);
+    EXPECT_TRUE(paused);
 }

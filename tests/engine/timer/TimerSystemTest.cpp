@@ -105,3 +105,30 @@ TEST(TimerSystem, StandsStillWhileTheGameIsPaused)
         game.StepFrames(1);
     EXPECT_TRUE(called);
 }
+
+TEST(TimerSystem, ATimerStoppedOrRestartedByAnotherCallbackInTheSameUpdateNeverCallsBack)
+{
+    for (const bool restart : {false, true})
+    {
+        TimerSystem& timers = FreshTimers();
+        int calls = 0;
+        int a = 0, b = 0;
+        const auto actOn = [&](int other)
+        {
+            ++calls;
+            if (restart)
+                timers.StartTimer(other);
+            else
+                timers.StopTimer(other);
+        };
+        // Both run out in the same update, and whichever calls back first acts on the other.
+        a = timers.CreateTimer(0.5f, [&] { actOn(b); });
+        b = timers.CreateTimer(0.5f, [&] { actOn(a); });
+        timers.StartTimer(a);
+        timers.StartTimer(b);
+        timers.Update(1.0f);
+        EXPECT_EQ(calls, 1) << (restart ? "restarted" : "stopped");
+        timers.Update(1.0f);
+        EXPECT_EQ(calls, 1) << (restart ? "restarted" : "stopped") << ": a callback runs at most once";
+    }
+}

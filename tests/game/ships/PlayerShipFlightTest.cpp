@@ -1,7 +1,10 @@
 #include "game/ships/PlayerShipController.h"
 
 #include "ecs/Entity.h"
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
 #include "game/ships/Ship.h"
+#include "game/ships/TurretInstance.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
 
@@ -123,4 +126,51 @@ TEST_F(Flight, HoldingForwardFliesAlongTheFacing)
     EXPECT_GT(moved.x, 1.0f);
     EXPECT_NEAR(moved.y, 0.0f, moved.x * 0.01f);
     EXPECT_GT(ship->GetComponent<PhysicsAdvanced>()->velocity.x, 0.0f);
+}
+
+TEST_F(Flight, ControlsSwitchedOffWhileAKeyIsHeldLeaveNoThrust)
+{
+    game.KeyDown(GLFW_KEY_W);
+    game.KeyDown(GLFW_KEY_E);
+    game.StepFrames(3);
+    const PhysicsAdvanced& physics = *ship->GetComponent<PhysicsAdvanced>();
+    ASSERT_NE(physics.acceleration, Vec2f(0.0f, 0.0f));
+    ship->GetComponent<PlayerShipController>()->controlsEnabled = false;
+    game.StepFrames(2);
+    EXPECT_EQ(physics.acceleration, Vec2f(0.0f, 0.0f)) << "W is still held";
+    EXPECT_EQ(physics.rotationalAcceleration, 0.0f) << "E is still held";
+    game.KeyUp(GLFW_KEY_W);
+    game.KeyUp(GLFW_KEY_E);
+}
+
+TEST_F(Flight, ClicksAimTheTurretsOnlyInALiveFlight)
+{
+    Building& port = ship->GetComponent<Ship>()->buildings[{1, 0}];
+    port.type = BuildingType::AttachmentPort;
+    port.turret = std::make_unique<TurretInstance>();
+    FindTurret(*port.turret, "Basic Turret");
+    port.turret->rotation = port.turret->restRotation = 0.5f;
+    launched = true;
+    const auto click = [&](int button)
+    {
+        game.MouseButton(button, true);
+        game.StepFrames(1);
+        game.MouseButton(button, false);
+        game.StepFrames(2);
+    };
+
+    pauseRequested = true;
+    game.StepFrames(1);
+    click(GLFW_MOUSE_BUTTON_LEFT);
+    EXPECT_FALSE(port.turret->followsCursor) << "a click on the pause menu is not an order to the turrets";
+    pauseRequested = false;
+    game.StepFrames(1);
+
+    click(GLFW_MOUSE_BUTTON_LEFT);
+    EXPECT_TRUE(port.turret->followsCursor);
+    port.turret->rotation = 2.0f;
+    click(GLFW_MOUSE_BUTTON_RIGHT);
+    EXPECT_FALSE(port.turret->followsCursor);
+    EXPECT_FLOAT_EQ(port.turret->rotation, 0.5f) << "back to where it was mounted, not to 0";
+    launched = false;
 }

@@ -46,3 +46,22 @@ TEST(ProjectileSpawner, SpendsItsPointsOnShotsFlyingInAtTheOrigin)
         EXPECT_EQ(rock.GetComponent<Projectile>()->owner, &spawnerEntity);
     }
 }
+
+TEST(ProjectileSpawner, TheFirstSpawnIsAlwaysTheFirstProjectileListed)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    const char* shot = R"({"Transform": {}, "Physics": {}, "Projectile": {}})";
+    LoadTestArchetypes({{"TestRock", shot}, {"TestBolt", shot}, {"Scenery", R"({"Transform": {}})"}});
+    // The later picks are random, so a random first pick would show within a few tries.
+    for (int attempt = 0; attempt < 24; ++attempt)
+    {
+        Entity spawnerEntity;
+        ProjectileSpawner spawner;
+        spawner.projectiles = {"Scenery", "TestBolt", "TestRock"};
+        spawnerEntity.AddComponent(spawner);
+        spawnerEntity.Init();
+        ASSERT_EQ(spawnerEntity.GetComponent<ProjectileSpawner>()->currentProjectile, "TestBolt")
+            << "attempt " << attempt;
+    }
+}

@@ -91,3 +91,34 @@ TEST_F(TileDestruction, ATileBurstsIntoChunksOfEveryLayer)
         chunks += bucket.ParticleCount();
     EXPECT_EQ(chunks, 8u * 8u * 3u);
 }
+
+TEST_F(TileDestruction, TwoBreaksInOneFrameBurstEachOutlinePieceOnce)
+{
+    // A long bar, drawn once so that its outline is on record; breaks at both ends touch
+    // outline pieces far apart.
+    TileList bar;
+    for (int x = -6; x <= 6; ++x)
+        bar.push_back({{x, 0}, x == 0 ? BuildingType::ControlRoom : BuildingType::ShieldingTile});
+    const auto outlineChunksAfterBreaking = [&](std::initializer_list<Vec2i> cells)
+    {
+        Entity& ship = AddTestShip(bar, false);
+        game.StepFrames(1);
+        ClearParticles();
+        Ship& hull = *ship.GetComponent<Ship>();
+        for (Vec2i cell : cells)
+        {
+            hull.buildings.erase(cell);
+            RefreshOutline(ship, hull);
+        }
+        const auto& buckets = ParticleManager::Get().Buckets();
+        const auto outlineLevel = buckets.find(ship.zLevel + 1.0f);
+        const std::size_t count = outlineLevel == buckets.end() ? 0 : outlineLevel->second.ParticleCount();
+        ship.isDestroyed = true;
+        game.StepFrames(1);
+        return count;
+    };
+    const std::size_t left = outlineChunksAfterBreaking({{-6, 0}});
+    const std::size_t right = outlineChunksAfterBreaking({{6, 0}});
+    ASSERT_GT(left, 0u);
+    EXPECT_EQ(outlineChunksAfterBreaking({{-6, 0}, {6, 0}}), left + right);
+}

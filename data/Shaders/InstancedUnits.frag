@@ -1,8 +1,8 @@
 #version 330 core
-// Instanced projectiles without bindless textures: the images of one draw are bound to up
-// to sixteen texture units and each instance names its unit. GLSL 3.30 indexes sampler
-// arrays only with constants, hence the switch; level 0 is read explicitly because
-// neighbouring instances may pick different units within one pixel quad.
+// Instanced draws without bindless textures (projectiles and particles): the images of one
+// draw are bound to up to sixteen texture units and each instance names its unit. GLSL 3.30
+// indexes sampler arrays only with constants, hence the switch; level 0 is read explicitly
+// because neighbouring instances may pick different units within one pixel quad.
 in vec2 vTexCoord;
 in vec4 vColor;
 flat in uvec2 vTextureHandle;
@@ -11,6 +11,9 @@ uniform sampler2D images[16];
 
 out vec4 FragColor;
 
+// An instance with no image is its plain colour, as with bindless handles. One whose image
+// found no unit free (0xFFFFFFFE) is a soft round glow in its colours, which still reads
+// as smoke, a spark or a flash where a hard square would not.
 void main()
 {
     vec4 colour = vec4(1.0);
@@ -32,7 +35,14 @@ void main()
     case 13: colour = textureLod(images[13], vTexCoord, 0.0); break;
     case 14: colour = textureLod(images[14], vTexCoord, 0.0); break;
     case 15: colour = textureLod(images[15], vTexCoord, 0.0); break;
-    default: break;
+    default:
+        if (vTextureHandle.x == 0xFFFFFFFEu)
+        {
+            vec2 fromCentre = vTexCoord * 2.0 - 1.0;
+            float falloff = clamp(1.0 - dot(fromCentre, fromCentre), 0.0, 1.0);
+            colour = vec4(1.0, 1.0, 1.0, falloff * falloff);
+        }
+        break;
     }
     FragColor = colour * vColor;
 }
