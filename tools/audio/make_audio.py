@@ -31,6 +31,10 @@ Sound effects (mono, 44.1 kHz, 112 kbps CBR MP3 unless noted):
 Songs (stereo, 44.1 kHz, 112 kbps joint-stereo MP3, listed in Audio/MusicLibrary.json):
   Music/TitleTheme.mp3        D major, 80 bpm: Dmaj7-Bm7-Gmaj7-A with a bell melody over pad, bass, arpeggio
   Music/GrindAmbient.mp3      A minor, 90 bpm: Am9-Fmaj7-Cadd9-G6, warm pad, bass pulse, plucked arpeggio
+  Music/Grind.mp3             D dorian, 100 bpm: Dm9-G13-Bbmaj9-C6/9 groove, soft kick, brush, swung shaker,
+                              sixteenth bass, e-piano comping, mellow lead tune, muted-guitar middle section
+  Music/MinMax.mp3            G major, 108 bpm: Gmaj9-Cmaj9(#11)-Em9-D/F# marimba ostinato in 3+3+2, pizzicato
+                              bass, finger snaps, wood blocks, celesta tune, vibraphone middle section
   Music/DustAmbient.mp3       E minor, free time: long Em9-Cmaj7-Am9-Bsus pads, drone, dust wind, sparse bells
   Music/ComputerAmbient.mp3   F major, 100 bpm: 16th-note square arpeggio, ping-pong bleeps, pad and bass
   Music/RoomToGrow.mp3        C major, 72 bpm: hopeful electric-piano progression, then a bell melody
@@ -678,6 +682,112 @@ def hat(rng, tau=0.006):
     return highpass(rng.standard_normal(n), 6000.0) * env_ad(n, 0.0005, tau)
 
 
+def kick_voice(tau=0.2):
+    """Soft round kick: a sine falling from 120 to 48 Hz and a muffled click."""
+    n = samples(0.5)
+    t = seconds(n)
+    body = sine(48.0 + 72.0 * np.exp(-t / 0.03), n) * env_ad(n, 0.0015, tau)
+    click = lowpass(np.random.default_rng(7).standard_normal(n), 1800.0) * env_ad(n, 0.0004, 0.004)
+    return fade_edges(body + 0.4 * click, 0.0005, 0.05)
+
+
+def brush_voice(rng, tau=0.08):
+    """Soft snare: band noise with a gentle attack over a short 185 Hz body."""
+    n = samples(0.35)
+    noise = bandpass(rng.standard_normal(n), 900.0, 6000.0) * env_ad(n, 0.003, tau)
+    body = sine(185.0, n) * env_ad(n, 0.001, 0.04)
+    return fade_edges(1.2 * noise + 0.35 * body, 0.0005, 0.05)
+
+
+def shaker_voice(rng, tau=0.025):
+    n = samples(0.12)
+    x = bandpass(rng.standard_normal(n), 4000.0, 10000.0) * env_ad(n, 0.006, tau)
+    return fade_edges(x, 0.0005, 0.02)
+
+
+def snap_voice(rng):
+    """Finger snap: a very short band of noise with a 1.85 kHz ring."""
+    n = samples(0.15)
+    x = bandpass(rng.standard_normal(n), 1200.0, 4000.0) * env_ad(n, 0.0006, 0.012)
+    x += 0.25 * sine(1850.0, n) * env_ad(n, 0.0005, 0.012)
+    return fade_edges(x, 0.0003, 0.03)
+
+
+def tock_voice(hz):
+    """Wood block: two inharmonic partials knocked and damped at once."""
+    n = samples(0.15)
+    x = sine(hz, n) * env_ad(n, 0.0005, 0.03) + 0.35 * sine(hz * 2.71, n, 0.2) * env_ad(n, 0.0005, 0.012)
+    return fade_edges(x, 0.0003, 0.03)
+
+
+def marimba_voice(midi):
+    """Bar struck by a soft mallet: the fundamental plus partials near 3.9 and
+    9.2 times it, the upper ones dying first; higher bars ring shorter."""
+    hz = midi_hz(midi)
+    tau = 0.55 * (330.0 / hz) ** 0.5
+    n = samples(5.0 * tau + 0.05)
+    x = sine(hz, n) * env_ad(n, 0.0012, tau)
+    x += 0.22 * sine(hz * 3.93, n) * env_ad(n, 0.0008, tau * 0.16)
+    x += 0.06 * sine(hz * 9.2, n) * env_ad(n, 0.0005, tau * 0.05)
+    return fade_edges(x, 0.0005, 0.03)
+
+
+def vibes_voice(midi, dur):
+    """Vibraphone: sine bar with a 1:4 partial and a slow motor tremolo."""
+    n = samples(dur + 1.0)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    x = sine(hz, n) + 0.12 * sine(hz * 4.0, n) * np.exp(-t / 0.15)
+    trem = 1.0 - 0.25 * (0.5 - 0.5 * np.cos(TAU * 4.8 * t))
+    return x * trem * env_ad(n, 0.002, 1.6) * env_note(n, 0.0, dur, 0.8)
+
+
+def celesta_voice(midi, dur):
+    """Small bright bell: an FM strike on a ratio-4 modulator and a soft octave."""
+    n = samples(dur + 1.2)
+    hz = midi_hz(midi)
+    x = bell(hz, n, ratio=4.0, index=0.9, tau=0.8, index_tau=0.12)
+    x += 0.2 * sine(2.0 * hz, n) * env_ad(n, 0.001, 0.25)
+    return x * env_note(n, 0.0, dur + 0.5, 0.6)
+
+
+def pizz_voice(midi, tau=0.22):
+    """Plucked upright bass: the upper harmonics fade before the fundamental."""
+    n = samples(6.0 * tau)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    x = sine(hz, n) + 0.5 * sine(2.0 * hz, n) * np.exp(-t / 0.07) + 0.25 * sine(3.0 * hz, n) * np.exp(-t / 0.04)
+    return fade_edges(x * env_ad(n, 0.004, tau), 0.001, 0.04)
+
+
+def soft_lead_voice(midi, dur, rng):
+    """Mellow lead: a darkened saw over a sine, a breath at the onset, late vibrato."""
+    n = samples(dur + 0.4)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    f = hz * (1.0 + 0.004 * np.sin(TAU * 5.0 * t) * np.clip((t - 0.25) / 0.3, 0.0, 1.0))
+    x = sine(f, n) + 0.5 * lowpass(saw(f, n), hz * 2.5)
+    x += 0.3 * bandpass(rng.standard_normal(n), hz * 1.5, min(hz * 5.0, 12000.0)) * env_ad(n, 0.01, 0.05)
+    return x * env_note(n, 0.035, dur, 0.25)
+
+
+def duck(n, times, depth, release=0.2):
+    """Gain curve that dips by depth at each time and recovers: the pump of a
+    pad pushed aside by the kick. The dip eases in over 8 ms so it never clicks."""
+    g = np.ones(n)
+    m = samples(release * 5.0)
+    t = seconds(m)
+    a = samples(0.008)
+    shape = depth * np.exp(-t / release)
+    shape[:a] *= np.sin(0.5 * np.pi * np.arange(a) / a) ** 2
+    for at in times:
+        s = samples(at)
+        e = min(n, s + m)
+        if e > s:
+            g[s:e] *= 1.0 - shape[: e - s]
+    return g
+
+
 class Song:
     """Buses of stereo audio with a reverb send each; mixed and mastered at the end."""
 
@@ -1048,9 +1158,264 @@ def room_to_grow():
     }, t60=3.2, tail_fade=3.5)
 
 
+def grind():
+    beat = 0.6   # 100 bpm
+    bar = 4 * beat
+    s16 = beat / 4
+    swing = 0.12 * s16   # the off sixteenths sit a little late: a relaxed, working feel
+    chords = [  # pad voicing, bass root, e-piano voicing, colour interval of the bass line
+        ([50, 57, 60, 65, 76], 38, [60, 64, 65, 69], 10),   # Dm9
+        ([55, 59, 65, 69, 76], 43, [59, 64, 65, 69], 10),   # G13
+        ([50, 57, 60, 65, 76], 38, [60, 64, 65, 69], 10),   # Dm9
+        ([55, 59, 65, 69, 76], 43, [59, 64, 65, 69], 10),   # G13
+        ([46, 53, 57, 62, 72], 34, [60, 62, 65, 69], 9),    # Bbmaj9
+        ([48, 55, 60, 64, 74], 36, [62, 64, 67, 69], 9),    # C6/9
+        ([50, 57, 60, 65, 76], 38, [60, 64, 65, 69], 10),   # Dm9
+        ([45, 52, 55, 62, 71], 33, [62, 64, 67, 69], 10),   # A7sus4(9)
+    ]
+    # (sixteenth, interval or "c" for the colour note or "a" for the approach, sixteenths long, gain)
+    bass_line = [(0, 0, 3, 1.0), (3, 12, 1, 0.5), (6, 0, 2, 0.75), (8, 7, 3, 0.85),
+                 (11, 0, 1, 0.5), (12, 12, 2, 0.7), (14, "c", 1, 0.55), (15, "a", 1, 0.6)]
+    comp = [  # (sixteenth, sixteenths long, gain), two bars that alternate
+        [(0, 3, 0.55), (3, 1, 0.3), (6, 2, 0.5), (10, 3, 0.5), (14, 2, 0.4)],
+        [(0, 2, 0.5), (6, 2, 0.45), (9, 1, 0.3), (10, 2, 0.5), (12, 3, 0.45)],
+    ]
+    mute = [0, 3, 6, 8, 10, 13, 14]   # muted-guitar sixteenths in the middle section
+    melody = [  # (beat in the 8-bar phrase, beats, note), D dorian
+        (0.5, 0.5, 69), (1, 1, 72), (2, 1.5, 74), (3.5, 0.5, 72),
+        (4, 1, 71), (5, 1, 69), (6, 2, 67),
+        (8.5, 0.5, 69), (9, 1, 72), (10, 1, 74), (11, 1, 76),
+        (12, 3, 77), (15, 1, 76),
+        (16, 1.5, 74), (17.5, 0.5, 72), (18, 2, 69),
+        (20, 1, 67), (21, 1, 69), (22, 2, 72),
+        (24, 1.5, 74), (25.5, 0.5, 76), (26, 2, 69),
+        (28, 1, 67), (29, 1, 69), (30, 2, 64),
+    ]
+    bars = 32
+    end = bars * bar
+    song = Song(end + 5.0, 606)
+    rng = song.rng
+    kick = kick_voice()
+
+    def at16(t0, k):
+        return t0 + k * s16 + (swing if k % 2 else 0.0)
+
+    kicks = []
+    for b in range(bars):
+        pad, root, keys, colour = chords[b % 8]
+        next_root = chords[(b + 1) % 8][1]
+        t0 = b * bar
+        breakdown = 16 <= b < 20
+        groove = b >= 8 and not breakdown
+        song.add("pad", pad_voice(pad[0], bar + 0.4, rng, attack=3.0 if b == 0 else 0.6, release=1.5), t0)
+        for m in pad[1:]:
+            song.add("pad", pad_voice(m, bar + 0.4, rng, attack=3.0 if b == 0 else 0.6, release=1.5), t0,
+                     gain=0.8)
+        # E-piano: held chords in the intro and the breakdown, comping in the groove.
+        if 1 <= b < 8 or breakdown or b == bars - 1:
+            for i, m in enumerate(keys):
+                song.add("keys", epiano_voice(m, bar * 0.9, tau=1.4), t0 + 0.012 * i, p=-0.25,
+                         gain=0.4 if b > 1 else 0.25)
+        elif groove:
+            for k, length, gain in comp[b % 2]:
+                dur = length * s16 * 0.85
+                for i, m in enumerate(keys):
+                    x = epiano_voice(m, dur, tau=0.6)
+                    x = x * env_note(len(x), 0.0, dur, 0.07)
+                    song.add("keys", x, at16(t0, k) + 0.006 * i, p=-0.25, gain=gain)
+        # Bass: held roots as it enters, the sixteenth groove after.
+        if 4 <= b < 8:
+            song.add("bass", bass_voice(root, bar - 0.1, attack=0.6 if b == 4 else 0.02), t0, gain=0.7)
+        elif breakdown:
+            for half in range(2):
+                song.add("bass", bass_voice(root + 12 * half, 2 * beat - 0.1), t0 + half * 2 * beat, gain=0.7)
+        elif groove:
+            for k, iv, length, gain in bass_line:
+                if b == bars - 1 and k >= 8:
+                    break   # the last bar thins out before the closing chord
+                if iv == "c":
+                    note = root + colour
+                elif iv == "a":
+                    note = next_root + (1 if next_root < root else -1) if next_root != root else root + 7
+                else:
+                    note = root + iv
+                song.add("bass", bass_voice(note, length * s16 * 0.8, release=0.05, tau=0.35), at16(t0, k),
+                         gain=gain)
+        # Drums.
+        if b >= 2 and b < bars - 1:
+            ramp = min(1.0, (b - 1) / 2.0)
+            for k in range(16):
+                gain = 0.9 if k % 4 == 2 else (0.55 if k % 2 == 0 else 0.3)
+                song.add("shaker", shaker_voice(rng, tau=0.02), at16(t0, k), p=0.35, gain=gain * ramp)
+        if 4 <= b < bars - 1 and not breakdown:
+            hits = [(0, 1.0), (8, 0.85)] if b < 8 else [(0, 1.0), (8, 0.85), (10, 0.45 if b % 2 else 0.0)]
+            for k, gain in hits:
+                if gain > 0.0:
+                    song.add("kick", kick, at16(t0, k), gain=gain * (0.7 if b < 8 else 1.0))
+                    kicks.append(at16(t0, k))
+        if b == bars - 1:
+            song.add("kick", kick, t0, gain=0.8)
+            kicks.append(t0)
+        if (groove and b < bars - 1) or breakdown:
+            for k in (4, 12):
+                song.add("brush", brush_voice(rng), at16(t0, k), p=-0.1, gain=0.55 if breakdown else 1.0)
+            if groove and rng.uniform() < 0.5:
+                song.add("brush", brush_voice(rng, tau=0.04), at16(t0, int(rng.choice([7, 15]))), p=-0.1,
+                         gain=0.3)
+        # Muted guitar sixteenths through the middle section.
+        if 16 <= b < 24:
+            for k in mute:
+                pair = keys[1:3] if k % 4 == 0 else keys[2:4]
+                for m in pair:
+                    song.add("mute", pluck_voice(m + 12, s16, tau=0.06, bright=3.0), at16(t0, k), p=0.4,
+                             gain=0.6 if k % 4 == 0 else 0.4)
+    # The tune twice, the second time with a soft bell an octave up.
+    for start_bar, bell_double in ((8, False), (24, True)):
+        for at, length, m in melody:
+            t = start_bar * bar + at * beat
+            song.add("lead", soft_lead_voice(m, length * beat * 0.92, rng), t, p=0.05)
+            if bell_double:
+                ring = bell(midi_hz(m + 12), samples(1.5), ratio=3.0, index=0.6, tau=0.45)
+                song.add("lead", fade_edges(ring, 0.001, 0.3), t, p=-0.25, gain=0.12)
+    # The pad and keys give way a little to every kick.
+    for bus, depth in (("pad", 0.3), ("keys", 0.15)):
+        song.buses[bus] *= duck(song.n, kicks, depth)
+    # Closing Dm9 that rings out into the silence the loop restarts from.
+    for m in chords[0][0]:
+        song.add("pad", pad_voice(m, 2.2, rng, attack=0.3, release=2.5), end, gain=0.85)
+    for i, m in enumerate(chords[0][2]):
+        song.add("keys", epiano_voice(m, 2.5, tau=1.6), end + 0.02 * i, p=-0.25, gain=0.45)
+    song.add("bass", bass_voice(38, 2.5, release=1.8), end, gain=0.8)
+    song.add("lead", soft_lead_voice(62, 2.4, rng), end, p=0.05, gain=0.8)
+    return song.mix({
+        "pad": dict(level=-12.0, lp=1400.0, send=0.3),
+        "keys": dict(level=-10.0, send=0.25, delay=(beat * 0.75, 0.2)),
+        "bass": dict(level=-10.0, lp=600.0, send=0.03),
+        "kick": dict(level=-14.0, lp=3000.0, send=0.03),
+        "brush": dict(level=-21.0, lp=5000.0, send=0.2),
+        "shaker": dict(level=-30.0, send=0.15),
+        "mute": dict(level=-17.0, send=0.2, delay=(beat * 0.75, 0.25)),
+        "lead": dict(level=-7.0, send=0.35, delay=(beat * 0.75, 0.22)),
+    }, ir_len=2.5, t60=2.0, tail_fade=3.0)
+
+
+def minmax():
+    beat = 60.0 / 108.0
+    bar = 4 * beat
+    e8 = beat / 2
+    chords = [  # pad voicing, bass root, fifth (or third) above it, marimba tones low to high
+        ([55, 59, 62, 66, 69], 43, 7, [62, 66, 67, 71, 74]),   # Gmaj9
+        ([52, 55, 59, 62, 66], 48, 7, [60, 64, 66, 67, 71]),   # Cmaj9(#11)
+        ([52, 59, 62, 66, 67], 40, 7, [59, 62, 64, 66, 71]),   # Em9
+        ([54, 57, 62, 64, 69], 42, 3, [57, 62, 64, 66, 69]),   # D(add9)/F#
+        ([48, 55, 59, 64, 67], 48, 7, [60, 64, 67, 71, 72]),   # Cmaj7
+        ([47, 54, 57, 62, 66], 47, 7, [59, 62, 66, 69, 71]),   # Bm7
+        ([48, 52, 55, 59, 64], 45, 7, [57, 60, 64, 67, 71]),   # Am9
+        ([48, 55, 57, 62, 64], 38, 7, [57, 60, 62, 64, 67]),   # D9sus4
+    ]
+    ostinato = [  # marimba over eight eighths, accents falling 3+3+2
+        [0, 2, 4, 1, 3, 4, 2, 3],
+        [4, 2, 3, 1, 2, 4, 0, 2],   # the "thinking" middle section turns it round
+    ]
+    melody = [  # (beat in the 8-bar phrase, beats, note), G major with a Lydian F# over C
+        (0.5, 0.5, 74), (1, 0.5, 76), (1.5, 1.5, 79), (3, 1, 78),
+        (4, 1, 76), (5, 0.5, 74), (5.5, 2.5, 78),
+        (8.5, 0.5, 71), (9, 0.5, 74), (9.5, 1.5, 78), (11, 1, 79),
+        (12, 1.5, 81), (13.5, 0.5, 78), (14, 2, 76),
+        (16.5, 0.5, 72), (17, 0.5, 76), (17.5, 1.5, 79), (19, 1, 83),
+        (20, 1, 81), (21, 1, 78), (22, 2, 74),
+        (24, 0.5, 76), (24.5, 0.5, 79), (25, 1, 83), (26, 1, 81), (27, 1, 79),
+        (28, 1, 79), (29, 1, 81), (30, 2, 74),
+    ]
+    counter = [(71, 69), (67, 66), (67, 71), (69, 66), (64, 67), (66, 62), (64, 60), (62, 64)]
+    bars = 32
+    end = bars * bar
+    song = Song(end + 5.5, 707)
+    rng = song.rng
+    kick = kick_voice(tau=0.15)
+    for b in range(bars):
+        pad, root, fifth, tones = chords[b % 8]
+        t0 = b * bar
+        thinking = 16 <= b < 24
+        for m in pad:
+            song.add("pad", pad_voice(m, bar + 0.3, rng, attack=2.5 if b == 0 else 0.5, release=1.4,
+                                      detune=0.003), t0, gain=0.8)
+        # Marimba ostinato, from the second eighth of the piece, swelling in.
+        pattern = ostinato[1 if thinking else 0]
+        for i, k in enumerate(pattern):
+            if b == 0 and i == 0:
+                continue
+            swell = min(1.0, (b * 8 + i) / 16.0)
+            fade = 1.0 if b < bars - 2 else 0.75 - 0.3 * (b - bars + 2)
+            accent = 1.0 if i in (0, 3, 6) else 0.6
+            song.add("marimba", marimba_voice(tones[k]), t0 + i * e8, p=-0.3 + 0.15 * k,
+                     gain=accent * swell * fade * rng.uniform(0.88, 1.0))
+        # Pizzicato bass on the 3+3+2 accents.
+        if 4 <= b < bars - 1:
+            if thinking and b < 20:
+                song.add("bass", pizz_voice(root, tau=0.6), t0, gain=0.9)
+                song.add("bass", pizz_voice(root + fifth, tau=0.4), t0 + 3 * e8, gain=0.6)
+            else:
+                for k, iv, gain in ((0, 0, 1.0), (3, fifth, 0.7), (6, 12, 0.75), (7, fifth, 0.45)):
+                    song.add("bass", pizz_voice(root + iv), t0 + k * e8, gain=gain)
+        elif b == bars - 1:
+            song.add("bass", pizz_voice(root, tau=0.5), t0, gain=0.9)
+        # Light percussion: snaps on two and four, wood blocks, a soft kick, a shaker.
+        if 4 <= b < bars - 1 and not (16 <= b < 20):
+            for k in (2, 6):
+                song.add("snap", snap_voice(rng), t0 + k * e8, p=0.2)
+        if 8 <= b < bars - 1 and not thinking:
+            for k in (0, 5):
+                song.add("kick", kick, t0 + k * e8, gain=1.0 if k == 0 else 0.6)
+        if b >= 2 and b < bars - 1:
+            for k, hz, p in (((3, 1250.0, -0.5), (7, 940.0, 0.5)) if b % 2 else ((5, 1250.0, -0.5),)):
+                song.add("tock", tock_voice(hz), t0 + k * e8 + (e8 / 2 if thinking and k == 7 else 0.0), p=p,
+                         gain=0.7 if thinking else 0.5)
+        if 4 <= b < bars - 1:
+            for k in range(16):
+                song.add("shaker", shaker_voice(rng, tau=0.018), t0 + k * beat / 4, p=0.45,
+                         gain=0.8 if k % 2 else 0.4)
+        # The vibraphone thinks aloud through the middle section.
+        if thinking:
+            for half, m in enumerate(counter[b % 8]):
+                song.add("vibes", vibes_voice(m, 2 * beat * 0.95), t0 + half * 2 * beat, p=-0.2)
+    for start_bar, octave in ((8, False), (24, True)):
+        for at, length, m in melody:
+            t = start_bar * bar + at * beat
+            song.add("lead", celesta_voice(m, length * beat * 0.9), t, p=0.15)
+            if octave:
+                song.add("lead", marimba_voice(m - 12), t, p=-0.15, gain=0.35)
+    # Answers of the tune's opening figure in the vibraphone's section.
+    for bar_at in (18, 22):
+        for at, length, m in melody[:4]:
+            song.add("lead", celesta_voice(m + 5 if bar_at == 22 else m, length * beat * 0.9),
+                     bar_at * bar + at * beat, p=0.3, gain=0.6)
+    # Closing Gmaj9, rolled up on the marimba, with the celesta on top.
+    pad, root, _, tones = chords[0]
+    for m in pad:
+        song.add("pad", pad_voice(m, 2.5, rng, attack=0.3, release=2.5), end, gain=0.8)
+    song.add("bass", pizz_voice(root - 12, tau=1.2), end, gain=0.9)
+    for i, m in enumerate(tones + [78, 81]):
+        song.add("marimba", marimba_voice(m), end + i * e8 / 2, p=-0.3 + 0.1 * i, gain=0.8)
+    song.add("lead", celesta_voice(86, 2.5), end + 7 * e8 / 2, p=0.15, gain=0.7)
+    return song.mix({
+        "pad": dict(level=-14.0, lp=1800.0, send=0.35),
+        "marimba": dict(level=-10.0, send=0.25),
+        "bass": dict(level=-10.0, lp=700.0, send=0.05),
+        "kick": dict(level=-15.0, lp=2500.0, send=0.03),
+        "snap": dict(level=-22.0, send=0.3),
+        "tock": dict(level=-22.0, send=0.25),
+        "shaker": dict(level=-31.0, send=0.15),
+        "vibes": dict(level=-11.0, send=0.4, delay=(3 * e8, 0.3)),
+        "lead": dict(level=-7.0, send=0.35, delay=(3 * e8, 0.28)),
+    }, ir_len=3.0, t60=2.4, tail_fade=3.0)
+
+
 SONGS = [
     ("Title Theme", "Music/TitleTheme.mp3", title_theme),
     ("Grind Ambient", "Music/GrindAmbient.mp3", grind_ambient),
+    ("Grind", "Music/Grind.mp3", grind),
+    ("MinMax", "Music/MinMax.mp3", minmax),
     ("Dust Ambient", "Music/DustAmbient.mp3", dust_ambient),
     ("Computer Ambient", "Music/ComputerAmbient.mp3", computer_ambient),
     ("Room To Grow", "Music/RoomToGrow.mp3", room_to_grow),
