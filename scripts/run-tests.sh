@@ -12,10 +12,14 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
-build() { # folder, extra cmake arguments...
-  local dir=$1
-  shift
-  cmake -S "$root" -B "$root/build/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Line tables are enough for a failing test's backtrace and for the sanitizers' reports;
+# full debug information of the component types would double the compile time.
+build() { # folder, optimisation, extra cmake arguments...
+  local dir=$1 level=$2
+  shift 2
+  cmake -S "$root" -B "$root/build/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$level -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$level -g1 -DNDEBUG" \
+    "$@" >/dev/null
   cmake --build "$root/build/$dir" -j"$jobs"
 }
 
@@ -56,12 +60,13 @@ run() { # folder
   return 1
 }
 
-build tests
+build tests -O2
 run tests
 
 # The system's GL driver and X libraries hold on to memory until exit; our own code may not.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-build sanitize -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
+# -O1, as the sanitizers advise: reports stay exact and the build is quicker.
+build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
 run sanitize

@@ -1,5 +1,5 @@
 #include "ecs/Entity.h"
-#include "game/ships/ProjectileManager.h"
+#include "game/ships/turrets/ProjectileManager.h"
 #include "graphics/GL.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/TextureCache.h"

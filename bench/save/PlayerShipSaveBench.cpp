@@ -2,8 +2,8 @@
 #include "ecs/serialization/EntityJson.h"
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/SavePath.h"
-#include "game/ships/TurretDefinitions.h"
-#include "game/ships/TurretInstance.h"
+#include "game/ships/turrets/TurretDefinitions.h"
+#include "game/ships/turrets/TurretInstance.h"
 #include "support/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>

@@ -60,3 +60,15 @@ void Entity::ReleaseSounds()
             },
             c);
 }
+
+Entity::Entity() = default;
+Entity::Entity(const Entity& other) = default;
+Entity::Entity(Entity&& other) noexcept = default;
+Entity& Entity::operator=(const Entity& other) = default;
+Entity& Entity::operator=(Entity&& other) noexcept = default;
+Entity::~Entity() = default;
+
+ComponentVariant& Entity::Append(ComponentVariant&& component)
+{
+    return components.emplace_back(std::move(component));
+}

@@ -18,7 +18,14 @@ public:
     bool alwaysRender = false; // exempt from view culling
     bool isDestroyed = false;
 
-    Entity() = default;
+    Entity();
+    // Out of line: copying or destroying the component list touches all 34 component types,
+    // and compiling that into every file that holds an entity doubles the build.
+    Entity(const Entity& other);
+    Entity(Entity&& other) noexcept;
+    Entity& operator=(const Entity& other);
+    Entity& operator=(Entity&& other) noexcept;
+    ~Entity();
     // Reads an entity file; an empty name becomes the file's stem. Calls no hooks.
     explicit Entity(const std::string& path);
 
@@ -41,9 +48,10 @@ public:
     template <typename T>
     T& AddComponent(const T& component)
     {
-        components.emplace_back(std::in_place_index<ComponentIndex<T>>, component);
-        return std::get<ComponentIndex<T>>(components.back());
+        return std::get<ComponentIndex<T>>(Append(ComponentVariant(std::in_place_index<ComponentIndex<T>>, component)));
     }
+    // Appends a component held in a variant; the reference lasts until the list next grows.
+    ComponentVariant& Append(ComponentVariant&& component);
 
     // Load and Init re-read the list size each step, so a component appended by a hook
     // (a missing companion) gets its own hook in the same walk.

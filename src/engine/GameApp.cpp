@@ -5,6 +5,7 @@
 #include "engine/ShutdownSignals.h"
 #include "engine/Trace.h"
 #include "engine/TraceSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
@@ -97,6 +98,7 @@ void GameApp::RunFrame()
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     ScaleMouseMovement();
+    InputSystem::Get().ReadFrame();
 
     UpdateFrameTime();
     engine->Update(deltaTime);

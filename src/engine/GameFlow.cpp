@@ -9,3 +9,4 @@ bool endlessMode = false;
 bool transitionActive = false;
 bool pauseMenuOpen = false;
 bool uiButtonsBlocked = false;
+bool shipEditorActive = false;

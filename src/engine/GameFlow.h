@@ -21,3 +21,5 @@ extern bool endlessMode;
 extern bool transitionActive;
 extern bool pauseMenuOpen;
 extern bool uiButtonsBlocked;
+// The developer ship editor is open: the ship being edited keeps the editor's name.
+extern bool shipEditorActive;

@@ -1,31 +1,27 @@
 #include "graphics/CameraInput.h"
 
-#include "ui/CheatSystem.h"
-
-#include <imgui.h>
+#include "engine/input/InputFrame.h"
 
 namespace
 {
-float Axis(ImGuiKey positive, ImGuiKey negative)
+float Axis(const InputFrame& frame, Key positive, Key negative)
 {
-    return (ImGui::IsKeyDown(positive) ? 1.0f : 0.0f) - (ImGui::IsKeyDown(negative) ? 1.0f : 0.0f);
+    return (frame.Down(positive) ? 1.0f : 0.0f) - (frame.Down(negative) ? 1.0f : 0.0f);
 }
 }
 
-CameraInput ReadCameraInput()
+CameraInput ReadCameraInput(const InputFrame& frame)
 {
     CameraInput input;
-    input.dragHeld = ImGui::IsMouseDown(ImGuiMouseButton_Right);
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    input.mouseInWindow = ImGui::IsMouseHoveringRect(
-        viewport->Pos, ImVec2(viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y), false);
-    if (CheatSystem::Get().WindowFocused())
+    input.dragHeld = frame.MouseDown(MouseButton::Right);
+    input.mouseInWindow = frame.pointerInWindow;
+    if (frame.devWindowFocused)
         return input;
-    input.wheel = ImGui::GetIO().MouseWheel;
-    if (!ImGui::IsKeyDown(ImGuiKey_LeftShift))
+    input.wheel = frame.wheel;
+    if (!frame.Down(Key::LeftShift))
         return input;
-    input.pan = {Axis(ImGuiKey_D, ImGuiKey_A), Axis(ImGuiKey_W, ImGuiKey_S)};
-    input.zoomKeys = Axis(ImGuiKey_Q, ImGuiKey_E);
-    input.turnKeys = Axis(ImGuiKey_Z, ImGuiKey_X);
+    input.pan = {Axis(frame, Key::D, Key::A), Axis(frame, Key::W, Key::S)};
+    input.zoomKeys = Axis(frame, Key::Q, Key::E);
+    input.turnKeys = Axis(frame, Key::Z, Key::X);
     return input;
 }

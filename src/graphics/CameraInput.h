@@ -2,6 +2,8 @@
 
 #include "engine/Vec2.h"
 
+struct InputFrame;
+
 // What the player does to the camera this frame. Every keyboard control needs Left Shift
 // held as well, so plain W/A/S/D stay free for flying the ship.
 struct CameraInput
@@ -14,6 +16,6 @@ struct CameraInput
     bool mouseInWindow = false;
 };
 
-// Reads the keyboard and mouse through Dear ImGui. While the developer cheat window has
-// keyboard focus the keys and the wheel read as untouched.
-CameraInput ReadCameraInput();
+// The camera's controls in this frame's input. While the developer cheat window has keyboard
+// focus the keys and the wheel read as untouched.
+CameraInput ReadCameraInput(const InputFrame& frame);

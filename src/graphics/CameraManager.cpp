@@ -155,7 +155,7 @@ void CameraManager::Update(float)
 {
     if (currentCamera == nullptr)
         return;
-    Step(ReadCameraInput(), unpausedDeltaTime, deltaTime);
+    Step(ReadCameraInput(InputSystem::Get().Frame()), unpausedDeltaTime, deltaTime);
 }
 
 void CameraManager::Step(const CameraInput& input, float u, float d)

@@ -39,7 +39,7 @@ void Submit(unsigned program, Vec2f position, Vec2f size, float rotation, const 
     glUseProgram(program);
     glBindVertexArray(mesh.VertexArray());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture.glTexture);
+    glBindTexture(GL_TEXTURE_2D, BoundName(texture));
     SetUniform(program, "world", WorldMatrix(position, size, rotation, windowScale));
     SetUniform(program, "uvScale", uvScale);
     SetUniform(program, "uvTransl", uvOffset);

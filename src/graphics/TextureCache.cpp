@@ -39,20 +39,30 @@ bool Decode(const std::string& path, DecodedImage& image)
     return image.pixels != nullptr;
 }
 
-void Upload(Texture& texture)
+// The header alone says whether the file is an image, without decoding the pixels.
+bool LooksLikeImage(const std::string& path)
+{
+    int width = 0, height = 0, channels = 0;
+    return stbi_info(path.c_str(), &width, &height, &channels) != 0;
+}
+
+void Upload(const Texture& texture)
 {
     DecodedImage image;
-    const bool decoded = Decode(texture.filename, image);
-    Trace("[Loading] Filepath > %s", texture.filename.c_str());
-    if (!decoded)
+    if (texture.showsErrorImage || !Decode(texture.filename, image))
     {
-        Trace("  [Error] Filepath - %s is not a valid texture", texture.filename.c_str());
+        // A header that promised an image over pixels that do not decode is reported here.
+        if (!texture.showsErrorImage)
+            Trace("  [Error] Filepath - %s is not a valid texture", texture.filename.c_str());
         Decode(ErrorTexturePath, image);
     }
     const unsigned char* pixels = image.pixels != nullptr ? image.pixels : PlaceholderPixels.data();
     const int width = image.pixels != nullptr ? image.width : 2;
     const int height = image.pixels != nullptr ? image.height : 2;
 
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture.glTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     const GLint filter = texture.pixelArt ? GL_NEAREST : GL_LINEAR;
@@ -60,7 +70,30 @@ void Upload(Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    if (bindlessSupported)
+    {
+        texture.bindlessHandle = glGetTextureHandleARB(texture.glTexture);
+        glMakeTextureHandleResidentARB(texture.bindlessHandle);
+    }
+    texture.uploaded = true;
 }
+}
+
+std::uint32_t BoundName(const Texture& texture)
+{
+    if (!texture.uploaded)
+        Upload(texture);
+    return texture.glTexture;
+}
+
+void WriteBindlessHandle(const Texture* texture, std::uint32_t (&words)[2])
+{
+    if (texture == nullptr)
+        return;
+    BoundName(*texture);
+    words[0] = static_cast<std::uint32_t>(texture->bindlessHandle);
+    words[1] = static_cast<std::uint32_t>(texture->bindlessHandle >> 32);
 }
 
 std::string NormaliseTexturePath(std::string_view path)
@@ -88,13 +121,11 @@ Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt)
     texture->rows = rows;
     texture->pixelArt = pixelArt;
     glGenTextures(1, &texture->glTexture);
-    glBindTexture(GL_TEXTURE_2D, texture->glTexture);
-    Upload(*texture);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    if (bindlessSupported)
+    Trace("[Loading] Filepath > %s", texture->filename.c_str());
+    if (!LooksLikeImage(texture->filename))
     {
-        texture->bindlessHandle = glGetTextureHandleARB(texture->glTexture);
-        glMakeTextureHandleResidentARB(texture->bindlessHandle);
+        Trace("  [Error] Filepath - %s is not a valid texture", texture->filename.c_str());
+        texture->showsErrorImage = true;
     }
     Texture* shared = texture.get();
     cache.emplace(std::move(key), std::move(texture));

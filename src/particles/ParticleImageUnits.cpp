@@ -23,7 +23,7 @@ void ParticleImageUnits::Bind() const
     for (std::uint32_t unit = 0; unit < used; ++unit)
     {
         glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, images[unit]->glTexture);
+        glBindTexture(GL_TEXTURE_2D, BoundName(*images[unit]));
     }
     glActiveTexture(GL_TEXTURE0);
 }

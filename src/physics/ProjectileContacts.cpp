@@ -1,7 +1,7 @@
 #include "physics/ProjectileContacts.h"
 
 #include "ecs/Entity.h"
-#include "game/ships/Projectile.h"
+#include "game/ships/turrets/Projectile.h"
 #include "physics/CircleCollider.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/Rotation.h"

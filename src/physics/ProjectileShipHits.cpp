@@ -3,10 +3,10 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "game/ships/PlayerShipController.h"
-#include "game/ships/Projectile.h"
 #include "game/ships/Ship.h"
 #include "game/ships/TileBreakEffects.h"
 #include "game/ships/TileDestruction.h"
+#include "game/ships/turrets/Projectile.h"
 #include "physics/CircleCollider.h"
 #include "physics/Rotation.h"
 

@@ -7,7 +7,7 @@
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/ships/ProjectileManager.h"
+#include "game/ships/turrets/ProjectileManager.h"
 
 #include <fmt/chrono.h>
 

@@ -2,18 +2,13 @@
 
 #include "engine/ISystem.h"
 
-// The developer cheat window. No input opens it.
+// The developer cheat window. No input opens it; while it has keyboard focus the game's
+// keys stand still (the input record's devWindowFocused).
 class CheatSystem : public ISystem
 {
 public:
     static CheatSystem& Get();
 
-    // Whether the window titled "Cheat Window" has keyboard focus; game keys are ignored
-    // while it has, so typing into it never flies the ship.
-    bool WindowFocused() const { return windowFocused; }
-
 private:
     CheatSystem() = default;
-
-    bool windowFocused = false;
 };

@@ -53,7 +53,7 @@ void UiSystem::Draw()
     const float y = std::clamp(io.MousePos.y, 0.0f, static_cast<float>(screenHeight));
     if (window != nullptr)
         glfwSetCursorPos(window, x, y);
-    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(image->glTexture));
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(BoundName(*image)));
     ImGui::GetForegroundDrawList()->AddImage(id, {x - CursorHalfSize, y - CursorHalfSize},
                                              {x + CursorHalfSize, y + CursorHalfSize});
 }

@@ -94,12 +94,18 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
         window = FindWindowNamed(display, DefaultRootWindow(display), "Quillane");
     }
     ASSERT_NE(window, 0u) << "the game window never appeared";
-    std::this_thread::sleep_for(1500ms); // a few frames in full screen
-
+    // The window shows before the game has loaded its content; a busy machine may take a
+    // while longer to draw a frame in full screen.
     const std::string grab = "import -window root " + screenshot;
-    ASSERT_EQ(std::system(grab.c_str()), 0);
     const std::string count = "test \"$(convert " + screenshot + " -format '%[fx:maxima.intensity>0.1]' info:)\" = 1";
-    EXPECT_EQ(std::system(count.c_str()), 0) << "the frame is blank";
+    bool drawn = false;
+    for (int attempt = 0; attempt < 30 && !drawn; ++attempt)
+    {
+        std::this_thread::sleep_for(500ms);
+        ASSERT_EQ(std::system(grab.c_str()), 0);
+        drawn = std::system(count.c_str()) == 0;
+    }
+    EXPECT_TRUE(drawn) << "the frame is blank";
     if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
         std::filesystem::copy_file(screenshot, std::string(folder) + "/binary-frame.png",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -2,8 +2,8 @@
 // the shipped turret and bullet.
 #include "engine/GameFlow.h"
 #include "game/economy/RunTotals.h"
-#include "game/ships/ProjectileManager.h"
-#include "game/ships/TurretInstance.h"
+#include "game/ships/turrets/ProjectileManager.h"
+#include "game/ships/turrets/TurretInstance.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 

@@ -24,6 +24,8 @@ TEST(Trace, PrintfFormIsCutAt1023Characters)
     const std::string longText(2000, 'x');
     Trace("%s", longText.c_str());
     const std::string log = ReadWholeFile(SavePath("trace.log"));
-    EXPECT_NE(log.find(std::string(1023, 'x') + "\n"), std::string::npos);
+    std::string kept(1023, 'x');
+    kept += '\n';
+    EXPECT_NE(log.find(kept), std::string::npos);
     EXPECT_EQ(log.find(std::string(1024, 'x')), std::string::npos);
 }

@@ -55,7 +55,7 @@ TEST_F(FreeCamGame, ShiftAndDPanRightAtZoomTimesBaseSpeedAndDAloneDoesNothing)
 
     Hold({GLFW_KEY_LEFT_SHIFT});
     const Vec2f start = currentCamera->position;
-    CameraManager::Get().Step(ReadCameraInput(), 0.1f, 0.1f);
+    CameraManager::Get().Step(ReadCameraInput(InputSystem::Get().Frame()), 0.1f, 0.1f);
     EXPECT_NEAR(currentCamera->position.x - start.x, 100.0f, 1e-3f);
     EXPECT_NEAR(currentCamera->position.y - start.y, 0.0f, 1e-3f);
     Release({GLFW_KEY_D, GLFW_KEY_LEFT_SHIFT});

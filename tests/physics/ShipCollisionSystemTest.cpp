@@ -2,9 +2,9 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
-#include "game/ships/EnemyShipController.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/ai/EnemyShipController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
-#include "game/ships/EnemyShipController.h"
 #include "game/ships/PlayerShipController.h"
-#include "game/ships/Projectile.h"
 #include "game/ships/Ship.h"
+#include "game/ships/ai/EnemyShipController.h"
+#include "game/ships/turrets/Projectile.h"
 #include "particles/ParticleManager.h"
 
 #include <filesystem>

@@ -12,6 +12,34 @@ namespace fs = std::filesystem;
 namespace
 {
 TestEnvironment environment;
+
+// Images, sounds and fonts are most of the game folder's bytes and no test writes into an
+// existing one, so they are linked rather than copied; everything else (configs, archetypes,
+// shaders) is copied, so a test may change it freely. Every folder is a real one, so new
+// files land in the copy.
+bool IsMedia(const fs::path& file)
+{
+    const std::string extension = file.extension().string();
+    for (const char* media : {".png", ".mp3", ".wav", ".ogg", ".ttf", ".otf"})
+        if (extension == media)
+            return true;
+    return false;
+}
+
+void CopyGameFolder(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
+    {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else if (IsMedia(entry.path()))
+            fs::create_symlink(fs::absolute(entry.path()), target);
+        else
+            fs::copy_file(entry.path(), target);
+    }
+}
 }
 
 std::string SourceGameFolder()
@@ -34,7 +62,7 @@ const TestEnvironment& SetUpTestEnvironment()
     environment.saveFolder = dataHome + "/Morvale/Quillane/";
     environment.gameFolder = environment.root + "/game";
     fs::create_directories(dataHome);
-    fs::copy(SourceGameFolder(), environment.gameFolder, fs::copy_options::recursive);
+    CopyGameFolder(SourceGameFolder(), environment.gameFolder);
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     setenv("HOME", environment.root.c_str(), 1);
     fs::current_path(environment.gameFolder);

@@ -4,7 +4,8 @@
 
 // Every test process runs in a fresh temporary world: a save folder of its own (through
 // XDG_DATA_HOME and HOME) and a private copy of the game folder as the working folder, so
-// no test writes into the repo or the user's real save folder.
+// no test writes into the repo or the user's real save folder. Images, sounds and fonts in
+// the copy are links to the repo's files: a test may add or remove one, never overwrite one.
 struct TestEnvironment
 {
     std::string root;       // the temporary folder holding both

@@ -3,9 +3,9 @@
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/ships/BuildingsConfig.h"
-#include "game/ships/ProjectileManager.h"
-#include "game/ships/TurretDefinition.h"
-#include "game/ships/TurretDefinitions.h"
+#include "game/ships/turrets/ProjectileManager.h"
+#include "game/ships/turrets/TurretDefinition.h"
+#include "game/ships/turrets/TurretDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "audio/MusicSystem.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"
@@ -17,9 +18,6 @@
 #include "game/scenes/UiTestScene.h"
 #include "game/scenes/VictoryScene.h"
 #include "graphics/GraphicsSystem.h"
-#include "ui/CheatSystem.h"
-
-#include <imgui.h>
 
 template <typename T>
 void ControllerScene::AddGameScene(bool activate)
@@ -59,18 +57,19 @@ void ControllerScene::Init()
 
 void ControllerScene::Update(float)
 {
-    if (CheatSystem::Get().WindowFocused())
+    const InputFrame& input = InputSystem::Get().Frame();
+    if (input.devWindowFocused)
         return;
     // The reward, credits and victory screens have no pause menu.
     const bool pausable = currentSceneKind != SceneKind::Reward && currentSceneKind != SceneKind::Credits &&
                           currentSceneKind != SceneKind::Victory;
-    if (ImGui::IsKeyReleased(ImGuiKey_Escape) && pausable)
+    if (input.Released(Key::Escape) && pausable)
     {
         pauseRequested = !paused;
         pauseMenuOpen = !pauseMenuOpen;
         SetMusicPaused(pauseRequested);
     }
-    if (ImGui::IsKeyPressed(ImGuiKey_Slash, true))
+    if (input.Repeated(Key::Slash))
         ToggleFullscreen();
 }
 

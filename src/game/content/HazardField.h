@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Json.h"
-#include "game/ships/TurretInstance.h"
+#include "game/ships/turrets/TurretInstance.h"
 
 // A far-away turret that streams hazards (asteroids or mines) across the play area.
 // Asteroid and mine fields share this data and its file form.

@@ -2,7 +2,7 @@
 
 #include "engine/Json.h"
 #include "game/ships/BuildingType.h"
-#include "game/ships/TurretInstance.h"
+#include "game/ships/turrets/TurretInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -122,7 +122,7 @@ void DrawHull(Entity& owner, Ship& ship)
     SetUniform(shaders.instancedTexture, "texRows", sheet->rows);
     SetUniform(shaders.instancedTexture, "texCols", sheet->cols);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sheet->glTexture);
+    glBindTexture(GL_TEXTURE_2D, BoundName(*sheet));
     buffer.Draw();
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);

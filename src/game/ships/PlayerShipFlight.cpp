@@ -1,48 +1,39 @@
 #include "ecs/Entity.h"
 #include "engine/FrameState.h"
-#include "engine/scene/SceneSystem.h"
-#include "game/scenes/ShipEditorScene.h"
+#include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
-#include "game/ships/TurretAiming.h"
-#include "ui/CheatSystem.h"
-
-#include <imgui.h>
+#include "game/ships/turrets/TurretAiming.h"
 
 namespace
 {
-bool Held(ImGuiKey a, ImGuiKey b)
+bool Held(const InputFrame& input, Key a, Key b)
 {
-    return ImGui::IsKeyDown(a) || ImGui::IsKeyDown(b);
-}
-
-bool InShipEditor()
-{
-    const ShipEditorScene* editor = SceneSystem::Get().GetScene<ShipEditorScene>();
-    return editor != nullptr && editor->active;
+    return input.Down(a) || input.Down(b);
 }
 
 // The thrust direction the keys ask for in the ship's own frame: opposite keys cancel.
-Vec2f MovementKeys()
+Vec2f MovementKeys(const InputFrame& input)
 {
     Vec2f d;
-    if (Held(ImGuiKey_A, ImGuiKey_LeftArrow))
+    if (Held(input, Key::A, Key::Left))
         d.x = -1.0f;
-    if (Held(ImGuiKey_D, ImGuiKey_RightArrow))
+    if (Held(input, Key::D, Key::Right))
         d.x += 1.0f;
-    if (Held(ImGuiKey_W, ImGuiKey_UpArrow))
+    if (Held(input, Key::W, Key::Up))
         d.y = 1.0f;
-    if (Held(ImGuiKey_S, ImGuiKey_DownArrow))
+    if (Held(input, Key::S, Key::Down))
         d.y -= 1.0f;
     return d;
 }
 
 // +1 turns the facing from +y toward +x.
-float TurnKeys()
+float TurnKeys(const InputFrame& input)
 {
-    if (Held(ImGuiKey_E, ImGuiKey_L))
+    if (Held(input, Key::E, Key::L))
         return 1.0f;
-    if (Held(ImGuiKey_Q, ImGuiKey_J))
+    if (Held(input, Key::Q, Key::J))
         return -1.0f;
     return 0.0f;
 }
@@ -56,13 +47,14 @@ void PlayerShipController::ReleaseSounds()
 
 void PlayerShipController::Update(Entity& owner, float)
 {
-    if (!InShipEditor())
+    if (!shipEditorActive)
         owner.name = "PlayerShip";
     Ship* ship = owner.GetComponent<Ship>();
     if (ship == nullptr || ship->destroyed)
         return;
 
-    const bool keysFree = !CheatSystem::Get().WindowFocused() && ImGui::GetCurrentContext() != nullptr;
+    const InputFrame& input = InputSystem::Get().Frame();
+    const bool keysFree = !input.devWindowFocused;
     // With the controls off the ship gets no thrust at all, so a key held at the moment
     // they went off does not keep it accelerating.
     Vec2f direction;
@@ -70,15 +62,15 @@ void PlayerShipController::Update(Entity& owner, float)
     if (controlsEnabled && keysFree)
     {
         // Shift belongs to the camera, so the flight keys stand still while it is held.
-        const bool shift = ImGui::IsKeyDown(ImGuiKey_LeftShift);
-        direction = shift ? Vec2f{} : MovementKeys();
-        turn = shift ? 0.0f : TurnKeys();
-        if (ImGui::IsKeyDown(ImGuiKey_Space) && ship->boostTimer <= -ship->augments.Value(AugmentType::BoostCooldown))
+        const bool shift = input.Down(Key::LeftShift);
+        direction = shift ? Vec2f{} : MovementKeys(input);
+        turn = shift ? 0.0f : TurnKeys(input);
+        if (input.Down(Key::Space) && ship->boostTimer <= -ship->augments.Value(AugmentType::BoostCooldown))
             ship->boostTimer = ship->MaxBoostTime();
     }
     ship->ApplyThrust(owner, direction, direction == Vec2f{} ? 0.0f : 1.0f, true);
     ship->ApplyRotationalThrust(owner, 1.0f, turn);
-    // Clicks on a menu or button are the menu's; and nothing aims while the game is paused.
+    // Nothing aims while the game is paused, and clicks on a menu or button are the menu's.
     if (keysFree && !paused)
-        AimTurrets(*ship, !ImGui::GetIO().WantCaptureMouse && !ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow));
+        AimTurrets(*ship, input);
 }

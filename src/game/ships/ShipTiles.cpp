@@ -1,7 +1,7 @@
 #include "ecs/Entity.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/Ship.h"
-#include "game/ships/TurretDefinition.h"
+#include "game/ships/turrets/TurretDefinition.h"
 #include "physics/Rotation.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/ships/BuildingsConfig.h"
-#include "game/ships/EnemyShipController.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/TileBreakEffects.h"
+#include "game/ships/ai/EnemyShipController.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 
 #include "engine/SavePath.h"
-#include "game/ships/ProjectileManager.h"
+#include "game/ships/turrets/ProjectileManager.h"
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 

@@ -8,7 +8,6 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <cmath>
 #include <limits>
@@ -38,14 +37,14 @@ TEST(InputSystem, ScreenToWorldFollowsTheCameraThroughZoomAndRotation)
             currentCamera->currentRotation = rotation;
             UpdateAxes(*currentCamera);
 
-            ImGui::GetIO().MousePos = ImVec2(w / 2, h / 2);
+            InputSystem::Get().MutableFrame().cursor = {w / 2, h / 2};
             const Vec2f centre = ScreenToWorld();
             EXPECT_NEAR(centre.x, 120.0f, 0.05f);
             EXPECT_NEAR(centre.y, -40.0f, 0.05f);
 
             // A quarter of the window right and up from the centre lies along the screen's
             // own axes in the world, scaled by the zoom.
-            ImGui::GetIO().MousePos = ImVec2(w * 0.75f, h * 0.25f);
+            InputSystem::Get().MutableFrame().cursor = {w * 0.75f, h * 0.25f};
             const Vec2f corner = ScreenToWorld();
             const float along = w / 4 * zoom / windowScale;
             const float upward = h / 4 * zoom / windowScale;

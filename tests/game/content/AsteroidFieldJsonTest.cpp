@@ -1,7 +1,7 @@
 #include "game/content/AsteroidField.h"
 #include "game/content/MineField.h"
 
-#include "game/ships/TurretDefinitions.h"
+#include "game/ships/turrets/TurretDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "game/ships/Ship.h"
-#include "game/ships/TurretInstance.h"
+#include "game/ships/turrets/TurretInstance.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
 

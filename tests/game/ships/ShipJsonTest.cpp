@@ -4,7 +4,7 @@
 #include "engine/GameFlow.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/ships/BuildingsConfig.h"
-#include "game/ships/TurretDefinitions.h"
+#include "game/ships/turrets/TurretDefinitions.h"
 
 #include <gtest/gtest.h>
 
