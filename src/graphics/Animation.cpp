@@ -1,31 +1,36 @@
 #include "graphics/Animation.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto AnimationClipFields =
+    std::tuple{Field("name", &AnimationClip::name), Field("startFrame", &AnimationClip::startFrame),
+               Field("frameCount", &AnimationClip::frameCount), Field("frameDuration", &AnimationClip::frameDuration),
+               Field("isLooping", &AnimationClip::isLooping)};
+}
+
 void to_json(Json& j, const AnimationClip& clip)
 {
-    j = Json::object();
-    j["name"] = clip.name;
-    j["startFrame"] = clip.startFrame;
-    j["frameCount"] = clip.frameCount;
-    j["frameDuration"] = clip.frameDuration;
-    j["isLooping"] = clip.isLooping;
+    WriteFields(j, clip, AnimationClipFields);
 }
 
 void from_json(const Json& j, AnimationClip& clip)
 {
-    ReadIfPresent(j, "name", clip.name);
-    ReadIfPresent(j, "startFrame", clip.startFrame);
-    ReadIfPresent(j, "frameCount", clip.frameCount);
-    ReadIfPresent(j, "frameDuration", clip.frameDuration);
-    ReadIfPresent(j, "isLooping", clip.isLooping);
+    ReadFields(j, clip, AnimationClipFields);
+}
+
+namespace
+{
+constexpr auto AnimationFields = std::tuple{Field("animationList", &Animation::animationList)};
 }
 
 void to_json(Json& j, const Animation& animation)
 {
-    j = Json::object();
-    j["animationList"] = animation.animationList;
+    WriteFields(j, animation, AnimationFields);
 }
 
 void from_json(const Json& j, Animation& animation)
 {
-    ReadIfPresent(j, "animationList", animation.animationList);
+    ReadFields(j, animation, AnimationFields);
 }

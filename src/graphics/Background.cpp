@@ -1,20 +1,21 @@
 #include "graphics/Background.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto BackgroundFields =
+    std::tuple{Field("layers", &Background::layers), Field("numPlanets", &Background::numPlanets),
+               Field("planetMaxRange", &Background::planetMaxRange), Field("numObjects", &Background::numObjects),
+               Field("objectMaxRange", &Background::objectMaxRange)};
+}
+
 void to_json(Json& j, const Background& background)
 {
-    j = Json::object();
-    j["layers"] = background.layers;
-    j["numPlanets"] = background.numPlanets;
-    j["planetMaxRange"] = background.planetMaxRange;
-    j["numObjects"] = background.numObjects;
-    j["objectMaxRange"] = background.objectMaxRange;
+    WriteFields(j, background, BackgroundFields);
 }
 
 void from_json(const Json& j, Background& background)
 {
-    ReadIfPresent(j, "layers", background.layers);
-    ReadIfPresent(j, "numPlanets", background.numPlanets);
-    ReadIfPresent(j, "planetMaxRange", background.planetMaxRange);
-    ReadIfPresent(j, "numObjects", background.numObjects);
-    ReadIfPresent(j, "objectMaxRange", background.objectMaxRange);
+    ReadFields(j, background, BackgroundFields);
 }

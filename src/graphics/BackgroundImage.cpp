@@ -1,15 +1,42 @@
 #include "graphics/BackgroundImage.h"
 
+#include "engine/JsonFields.h"
 #include "graphics/TextureJson.h"
 
 #include <string>
 
 namespace
 {
-// Raises the JSON library's type error for anything but an object.
-void RequireObject(const Json& j)
+// Each kind's content, but the plain texture, whose content is the reference itself.
+constexpr auto PlanetFields =
+    std::tuple{Field("lightIndex", &PlanetImage::lightIndex), Field("noiseIndex", &PlanetImage::noiseIndex),
+               Field("sphereIndex", &PlanetImage::sphereIndex)};
+constexpr auto GridFields =
+    std::tuple{TextureRef("gridTexture", &GridImage::gridTexture), Field("gridPixelSize", &GridImage::gridPixelSize)};
+constexpr auto NebulaFields =
+    std::tuple{TextureRef("nebulaTexture", &NebulaImage::nebulaTexture), Field("lightColor", &NebulaImage::lightColor)};
+constexpr auto FogFields = std::tuple{Field("primaryColor", &FogImage::primaryColor)};
+constexpr auto PoisonFields = std::tuple{Field("DPS", &PoisonImage::dps), Field("speed", &PoisonImage::speed)};
+
+constexpr const auto& FieldsOf(const PlanetImage&)
 {
-    static_cast<void>(j.get_ref<const Json::object_t&>());
+    return PlanetFields;
+}
+constexpr const auto& FieldsOf(const GridImage&)
+{
+    return GridFields;
+}
+constexpr const auto& FieldsOf(const NebulaImage&)
+{
+    return NebulaFields;
+}
+constexpr const auto& FieldsOf(const FogImage&)
+{
+    return FogFields;
+}
+constexpr const auto& FieldsOf(const PoisonImage&)
+{
+    return PoisonFields;
 }
 
 Json KindToJson(const TextureImage& image)
@@ -17,43 +44,11 @@ Json KindToJson(const TextureImage& image)
     return TextureToJson(image.texture);
 }
 
-Json KindToJson(const PlanetImage& planet)
+template <typename Kind>
+Json KindToJson(const Kind& kind)
 {
-    Json j = Json::object();
-    j["lightIndex"] = planet.lightIndex;
-    j["noiseIndex"] = planet.noiseIndex;
-    j["sphereIndex"] = planet.sphereIndex;
-    return j;
-}
-
-Json KindToJson(const GridImage& grid)
-{
-    Json j = Json::object();
-    j["gridTexture"] = TextureToJson(grid.gridTexture);
-    j["gridPixelSize"] = grid.gridPixelSize;
-    return j;
-}
-
-Json KindToJson(const NebulaImage& nebula)
-{
-    Json j = Json::object();
-    j["nebulaTexture"] = TextureToJson(nebula.nebulaTexture);
-    j["lightColor"] = nebula.lightColor;
-    return j;
-}
-
-Json KindToJson(const FogImage& fog)
-{
-    Json j = Json::object();
-    j["primaryColor"] = fog.primaryColor;
-    return j;
-}
-
-Json KindToJson(const PoisonImage& poison)
-{
-    Json j = Json::object();
-    j["DPS"] = poison.dps;
-    j["speed"] = poison.speed;
+    Json j;
+    WriteFields(j, kind, FieldsOf(kind));
     return j;
 }
 
@@ -87,39 +82,10 @@ void ReadKind(const Json& j, TextureImage& image)
     image.texture = TextureFromJson(j, image.texture);
 }
 
-void ReadKind(const Json& j, PlanetImage& planet)
+template <typename Kind>
+void ReadKind(const Json& j, Kind& kind)
 {
-    RequireObject(j);
-    ReadIfPresent(j, "lightIndex", planet.lightIndex);
-    ReadIfPresent(j, "noiseIndex", planet.noiseIndex);
-    ReadIfPresent(j, "sphereIndex", planet.sphereIndex);
-}
-
-void ReadKind(const Json& j, GridImage& grid)
-{
-    RequireObject(j);
-    ReadTextureIfPresent(j, "gridTexture", grid.gridTexture);
-    ReadIfPresent(j, "gridPixelSize", grid.gridPixelSize);
-}
-
-void ReadKind(const Json& j, NebulaImage& nebula)
-{
-    RequireObject(j);
-    ReadTextureIfPresent(j, "nebulaTexture", nebula.nebulaTexture);
-    ReadIfPresent(j, "lightColor", nebula.lightColor);
-}
-
-void ReadKind(const Json& j, FogImage& fog)
-{
-    RequireObject(j);
-    ReadIfPresent(j, "primaryColor", fog.primaryColor);
-}
-
-void ReadKind(const Json& j, PoisonImage& poison)
-{
-    RequireObject(j);
-    ReadIfPresent(j, "DPS", poison.dps);
-    ReadIfPresent(j, "speed", poison.speed);
+    ReadFields(j, kind, FieldsOf(kind));
 }
 
 // A kind read from a file starts from its defaults, so a planet's colours and a nebula's

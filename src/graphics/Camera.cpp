@@ -1,50 +1,37 @@
 #include "graphics/Camera.h"
 
+#include "engine/JsonFields.h"
+
 #include <string>
+
+namespace
+{
+constexpr auto CameraFields = std::tuple{Field("name", &Camera::name),
+                                         Field("position", &Camera::position),
+                                         Field("baseSpeed", &Camera::baseSpeed),
+                                         Field("currentZoom", &Camera::currentZoom),
+                                         Field("zoomMax", &Camera::zoomMax),
+                                         Field("zoomMin", &Camera::zoomMin),
+                                         Field("scrollWheelModifier", &Camera::scrollWheelModifier),
+                                         Field("zoomSpeed", &Camera::zoomSpeed),
+                                         Angle("rotationSpeed", &Camera::rotationSpeed),
+                                         Angle("currentRotation", &Camera::currentRotation),
+                                         Field("currentSpeed", &Camera::currentSpeed),
+                                         Field("rotateWithShip", &Camera::rotateWithShip),
+                                         Field("playerCanMove", &Camera::playerCanMove),
+                                         Field("playerCanRotate", &Camera::playerCanRotate),
+                                         Field("playerCanZoom", &Camera::playerCanZoom),
+                                         Field("lockedOnPlayerShip", &Camera::lockedOnPlayerShip),
+                                         Field("playerCanDrag", &Camera::playerCanDrag),
+                                         Field("boundNearShip", &Camera::boundNearShip)};
+}
 
 void to_json(Json& j, const Camera& camera)
 {
-    j = Json::object();
-    j["name"] = camera.name;
-    j["position"] = camera.position;
-    j["baseSpeed"] = camera.baseSpeed;
-    j["currentZoom"] = camera.currentZoom;
-    j["zoomMax"] = camera.zoomMax;
-    j["zoomMin"] = camera.zoomMin;
-    j["scrollWheelModifier"] = camera.scrollWheelModifier;
-    j["zoomSpeed"] = camera.zoomSpeed;
-    j["rotationSpeed"] = AngleToJson(camera.rotationSpeed);
-    j["currentRotation"] = AngleToJson(camera.currentRotation);
-    j["currentSpeed"] = camera.currentSpeed;
-    j["rotateWithShip"] = camera.rotateWithShip;
-    j["playerCanMove"] = camera.playerCanMove;
-    j["playerCanRotate"] = camera.playerCanRotate;
-    j["playerCanZoom"] = camera.playerCanZoom;
-    j["lockedOnPlayerShip"] = camera.lockedOnPlayerShip;
-    j["playerCanDrag"] = camera.playerCanDrag;
-    j["boundNearShip"] = camera.boundNearShip;
+    WriteFields(j, camera, CameraFields);
 }
 
 void from_json(const Json& j, Camera& camera)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    ReadIfPresent(j, "name", camera.name);
-    ReadIfPresent(j, "position", camera.position);
-    ReadIfPresent(j, "baseSpeed", camera.baseSpeed);
-    ReadIfPresent(j, "currentZoom", camera.currentZoom);
-    ReadIfPresent(j, "zoomMax", camera.zoomMax);
-    ReadIfPresent(j, "zoomMin", camera.zoomMin);
-    ReadIfPresent(j, "scrollWheelModifier", camera.scrollWheelModifier);
-    ReadIfPresent(j, "zoomSpeed", camera.zoomSpeed);
-    ReadAngleIfPresent(j, "rotationSpeed", camera.rotationSpeed);
-    ReadAngleIfPresent(j, "currentRotation", camera.currentRotation);
-    ReadIfPresent(j, "currentSpeed", camera.currentSpeed);
-    ReadIfPresent(j, "rotateWithShip", camera.rotateWithShip);
-    ReadIfPresent(j, "playerCanMove", camera.playerCanMove);
-    ReadIfPresent(j, "playerCanRotate", camera.playerCanRotate);
-    ReadIfPresent(j, "playerCanZoom", camera.playerCanZoom);
-    ReadIfPresent(j, "lockedOnPlayerShip", camera.lockedOnPlayerShip);
-    ReadIfPresent(j, "playerCanDrag", camera.playerCanDrag);
-    ReadIfPresent(j, "boundNearShip", camera.boundNearShip);
+    ReadFields(j, camera, CameraFields);
 }

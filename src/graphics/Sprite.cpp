@@ -1,6 +1,7 @@
 #include "graphics/Sprite.h"
 
 #include "ecs/Entity.h"
+#include "engine/JsonFields.h"
 #include "graphics/DrawMesh.h"
 #include "graphics/MeshJson.h"
 #include "graphics/ShaderPrograms.h"
@@ -34,20 +35,29 @@ void Sprite::Draw(Entity& owner)
     DrawMesh(program, placed.position, placed.size, placed.rotation, mesh, texture, frameIndex, rows, cols);
 }
 
+namespace
+{
+Json WriteMesh(const Sprite& sprite)
+{
+    return sprite.mesh != nullptr ? MeshToJson(*sprite.mesh) : Json::object();
+}
+
+void ReadMesh(const Json& j, Sprite& sprite)
+{
+    sprite.mesh = MeshFromJson(j);
+}
+
+constexpr auto SpriteFields =
+    std::tuple{Custom<Sprite>("mesh", WriteMesh, ReadMesh), TextureRef("texture", &Sprite::texture),
+               Field("frameIndex", &Sprite::frameIndex), Field("offsetTransform", &Sprite::offsetTransform)};
+}
+
 void to_json(Json& j, const Sprite& sprite)
 {
-    j = Json::object();
-    j["mesh"] = sprite.mesh != nullptr ? MeshToJson(*sprite.mesh) : Json::object();
-    j["texture"] = TextureToJson(sprite.texture);
-    j["frameIndex"] = sprite.frameIndex;
-    j["offsetTransform"] = sprite.offsetTransform;
+    WriteFields(j, sprite, SpriteFields);
 }
 
 void from_json(const Json& j, Sprite& sprite)
 {
-    if (const auto mesh = j.find("mesh"); mesh != j.end())
-        sprite.mesh = MeshFromJson(*mesh);
-    ReadTextureIfPresent(j, "texture", sprite.texture);
-    ReadIfPresent(j, "frameIndex", sprite.frameIndex);
-    ReadIfPresent(j, "offsetTransform", sprite.offsetTransform);
+    ReadFields(j, sprite, SpriteFields);
 }

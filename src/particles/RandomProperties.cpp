@@ -1,5 +1,7 @@
 #include "particles/RandomProperties.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "engine/Random.h"
 #include "graphics/TextureCache.h"
@@ -29,21 +31,20 @@ void RandomProperties::Init(Entity& owner)
         transform->rotation = RandomFloat(0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
 }
 
+namespace
+{
+constexpr auto RandomPropertiesFields =
+    std::tuple{Field("filePaths", &RandomProperties::filePaths), Field("sizeMin", &RandomProperties::sizeMin),
+               Field("sizeMax", &RandomProperties::sizeMax), Field("randomRotation", &RandomProperties::randomRotation),
+               Field("preserveAspectRatio", &RandomProperties::preserveAspectRatio)};
+}
+
 void to_json(Json& j, const RandomProperties& properties)
 {
-    j = Json::object();
-    j["filePaths"] = properties.filePaths;
-    j["sizeMin"] = properties.sizeMin;
-    j["sizeMax"] = properties.sizeMax;
-    j["randomRotation"] = properties.randomRotation;
-    j["preserveAspectRatio"] = properties.preserveAspectRatio;
+    WriteFields(j, properties, RandomPropertiesFields);
 }
 
 void from_json(const Json& j, RandomProperties& properties)
 {
-    ReadIfPresent(j, "filePaths", properties.filePaths);
-    ReadIfPresent(j, "sizeMin", properties.sizeMin);
-    ReadIfPresent(j, "sizeMax", properties.sizeMax);
-    ReadIfPresent(j, "randomRotation", properties.randomRotation);
-    ReadIfPresent(j, "preserveAspectRatio", properties.preserveAspectRatio);
+    ReadFields(j, properties, RandomPropertiesFields);
 }

@@ -1,5 +1,7 @@
 #include "physics/CircleCollider.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "graphics/TextureCache.h"
 #include "physics/CollisionCellSize.h"
@@ -17,15 +19,18 @@ void CircleCollider::Load(Entity& owner)
         debugMarker = GetTexture(ColliderMarkerPath, 1, 1, true);
 }
 
+namespace
+{
+constexpr auto CircleColliderFields =
+    std::tuple{Field("offsetPosition", &CircleCollider::offsetPosition), Field("radius", &CircleCollider::radius)};
+}
+
 void to_json(Json& j, const CircleCollider& collider)
 {
-    j = Json::object();
-    j["offsetPosition"] = collider.offsetPosition;
-    j["radius"] = collider.radius;
+    WriteFields(j, collider, CircleColliderFields);
 }
 
 void from_json(const Json& j, CircleCollider& collider)
 {
-    ReadIfPresent(j, "offsetPosition", collider.offsetPosition);
-    ReadIfPresent(j, "radius", collider.radius);
+    ReadFields(j, collider, CircleColliderFields);
 }

@@ -1,5 +1,7 @@
 #include "physics/Physics.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "engine/Trace.h"
 
@@ -22,13 +24,17 @@ void Physics::Update(Entity& owner, float dt)
         transform->position += velocity * dt;
 }
 
+namespace
+{
+constexpr auto PhysicsFields = std::tuple{Field("velocity", &Physics::velocity)};
+}
+
 void to_json(Json& j, const Physics& physics)
 {
-    j = Json::object();
-    j["velocity"] = physics.velocity;
+    WriteFields(j, physics, PhysicsFields);
 }
 
 void from_json(const Json& j, Physics& physics)
 {
-    ReadIfPresent(j, "velocity", physics.velocity);
+    ReadFields(j, physics, PhysicsFields);
 }

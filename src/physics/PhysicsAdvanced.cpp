@@ -1,5 +1,7 @@
 #include "physics/PhysicsAdvanced.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "game/economy/GeneralBalancing.h"
 #include "physics/Physics.h"
@@ -27,19 +29,20 @@ void PhysicsAdvanced::Update(Entity& owner, float dt)
         transform->position = {};
 }
 
+namespace
+{
+constexpr auto PhysicsAdvancedFields =
+    std::tuple{Field("velocity", &PhysicsAdvanced::velocity), Field("acceleration", &PhysicsAdvanced::acceleration),
+               Angle("rotationalVelocity", &PhysicsAdvanced::rotationalVelocity),
+               Angle("rotationalAcceleration", &PhysicsAdvanced::rotationalAcceleration)};
+}
+
 void to_json(Json& j, const PhysicsAdvanced& physics)
 {
-    j = Json::object();
-    j["velocity"] = physics.velocity;
-    j["acceleration"] = physics.acceleration;
-    j["rotationalVelocity"] = AngleToJson(physics.rotationalVelocity);
-    j["rotationalAcceleration"] = AngleToJson(physics.rotationalAcceleration);
+    WriteFields(j, physics, PhysicsAdvancedFields);
 }
 
 void from_json(const Json& j, PhysicsAdvanced& physics)
 {
-    ReadIfPresent(j, "velocity", physics.velocity);
-    ReadIfPresent(j, "acceleration", physics.acceleration);
-    ReadAngleIfPresent(j, "rotationalVelocity", physics.rotationalVelocity);
-    ReadAngleIfPresent(j, "rotationalAcceleration", physics.rotationalAcceleration);
+    ReadFields(j, physics, PhysicsAdvancedFields);
 }

@@ -1,16 +1,19 @@
 #include "physics/Transform.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto TransformFields = std::tuple{Field("pos", &Transform::position), Field("size", &Transform::size),
+                                            Angle("rotation", &Transform::rotation)};
+}
+
 void to_json(Json& j, const Transform& t)
 {
-    j = Json::object();
-    j["pos"] = t.position;
-    j["size"] = t.size;
-    j["rotation"] = AngleToJson(t.rotation);
+    WriteFields(j, t, TransformFields);
 }
 
 void from_json(const Json& j, Transform& t)
 {
-    ReadIfPresent(j, "pos", t.position);
-    ReadIfPresent(j, "size", t.size);
-    ReadAngleIfPresent(j, "rotation", t.rotation);
+    ReadFields(j, t, TransformFields);
 }

@@ -1,36 +1,29 @@
 #include "ui/ButtonStyle.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto ButtonStyleFields = std::tuple{Field("borderStroke", &ButtonStyle::borderStroke),
+                                              Field("borderCornerRadius", &ButtonStyle::borderCornerRadius),
+                                              Field("fillColor", &ButtonStyle::fillColor),
+                                              Field("fillHoverColor", &ButtonStyle::fillHoverColor),
+                                              Field("fillClickedColor", &ButtonStyle::fillClickedColor),
+                                              Field("borderColor", &ButtonStyle::borderColor),
+                                              Field("borderHoverColor", &ButtonStyle::borderHoverColor),
+                                              Field("borderClickedColor", &ButtonStyle::borderClickedColor),
+                                              Field("textColor", &ButtonStyle::textColor),
+                                              Field("textHoverColor", &ButtonStyle::textHoverColor),
+                                              Field("textClickedColor", &ButtonStyle::textClickedColor),
+                                              Field("fontID", &ButtonStyle::fontID)};
+}
+
 void to_json(Json& j, const ButtonStyle& style)
 {
-    j = Json::object();
-    j["borderStroke"] = style.borderStroke;
-    j["borderCornerRadius"] = style.borderCornerRadius;
-    j["fillColor"] = style.fillColor;
-    j["fillHoverColor"] = style.fillHoverColor;
-    j["fillClickedColor"] = style.fillClickedColor;
-    j["borderColor"] = style.borderColor;
-    j["borderHoverColor"] = style.borderHoverColor;
-    j["borderClickedColor"] = style.borderClickedColor;
-    j["textColor"] = style.textColor;
-    j["textHoverColor"] = style.textHoverColor;
-    j["textClickedColor"] = style.textClickedColor;
-    j["fontID"] = style.fontID;
+    WriteFields(j, style, ButtonStyleFields);
 }
 
 void from_json(const Json& j, ButtonStyle& style)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    ReadIfPresent(j, "borderStroke", style.borderStroke);
-    ReadIfPresent(j, "borderCornerRadius", style.borderCornerRadius);
-    ReadIfPresent(j, "fillColor", style.fillColor);
-    ReadIfPresent(j, "fillHoverColor", style.fillHoverColor);
-    ReadIfPresent(j, "fillClickedColor", style.fillClickedColor);
-    ReadIfPresent(j, "borderColor", style.borderColor);
-    ReadIfPresent(j, "borderHoverColor", style.borderHoverColor);
-    ReadIfPresent(j, "borderClickedColor", style.borderClickedColor);
-    ReadIfPresent(j, "textColor", style.textColor);
-    ReadIfPresent(j, "textHoverColor", style.textHoverColor);
-    ReadIfPresent(j, "textClickedColor", style.textClickedColor);
-    ReadIfPresent(j, "fontID", style.fontID);
+    ReadFields(j, style, ButtonStyleFields);
 }

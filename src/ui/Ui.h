@@ -2,10 +2,12 @@
 
 #include "ecs/Component.h"
 #include "engine/Json.h"
+#include "engine/JsonFields.h"
 #include "engine/Vec2.h"
 #include "ui/UiAnchor.h"
 
 #include <string>
+#include <tuple>
 
 // The common base of the anchored UI components: each element is one borderless UI window
 // placed by an anchor on the screen plus an offset in UI pixels.
@@ -20,7 +22,8 @@ public:
     Vec2f initialPos;
 };
 
-// The keys every UI element starts with: "imguiName", "size", "pos". Each element writes
-// its own keys after them; what is missing on read keeps its value.
-void WriteUiKeys(Json& j, const Ui& ui);
-void ReadUiKeys(const Json& j, Ui& ui);
+// The keys every UI element starts with, in its table (engine/JsonFields.h); each element
+// lists its own keys after them.
+inline constexpr auto UiFields =
+    std::tuple{Field("imguiName", &Ui::imguiName), Field("size", &Ui::size), Field("pos", &Ui::pos)};
+inline constexpr AnchorField<Ui> UiAnchorField{"anchor", &Ui::anchor};

@@ -16,3 +16,14 @@ Vec2f AnchorFromName(std::string_view name);
 // Reads an anchor given either by name or as [x, y]; a missing key keeps the anchor.
 // Anchors are always written as [x, y].
 void ReadAnchorIfPresent(const Json& j, const char* key, Vec2f& anchor);
+
+// The anchor field of a UI element's table (engine/JsonFields.h), with the rules above.
+template <typename Owner>
+struct AnchorField
+{
+    const char* key;
+    Vec2f Owner::*member;
+
+    void Write(Json& j, const Owner& owner) const { j[key] = owner.*member; }
+    void Read(const Json& j, Owner& owner) const { ReadAnchorIfPresent(j, key, owner.*member); }
+};

@@ -1,14 +1,16 @@
 #include "ui/UiFloatingText.h"
 
+namespace
+{
+constexpr auto UiFloatingTextFields = std::tuple_cat(UiFields, std::tuple{Field("label", &UiFloatingText::label)});
+}
+
 void to_json(Json& j, const UiFloatingText& text)
 {
-    j = Json::object();
-    WriteUiKeys(j, text);
-    j["label"] = text.label;
+    WriteFields(j, text, UiFloatingTextFields);
 }
 
 void from_json(const Json& j, UiFloatingText& text)
 {
-    ReadUiKeys(j, text);
-    ReadIfPresent(j, "label", text.label);
+    ReadFields(j, text, UiFloatingTextFields);
 }

@@ -1,19 +1,18 @@
 #include "ui/UiImage.h"
 
+namespace
+{
+constexpr auto UiImageFields =
+    std::tuple_cat(UiFields, std::tuple{UiAnchorField, Field("imageFilepath", &UiImage::imageFilepath),
+                                        Field("style", &UiImage::style)});
+}
+
 void to_json(Json& j, const UiImage& image)
 {
-    j = Json::object();
-    WriteUiKeys(j, image);
-    j["anchor"] = image.anchor;
-    j["imageFilepath"] = image.imageFilepath;
-    j["style"] = image.style;
+    WriteFields(j, image, UiImageFields);
 }
 
 void from_json(const Json& j, UiImage& image)
 {
-    ReadUiKeys(j, image);
-    ReadAnchorIfPresent(j, "anchor", image.anchor);
-    ReadIfPresent(j, "imageFilepath", image.imageFilepath);
-    if (const auto style = j.find("style"); style != j.end())
-        from_json(*style, image.style);
+    ReadFields(j, image, UiImageFields);
 }

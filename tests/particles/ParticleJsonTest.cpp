@@ -20,20 +20,32 @@ const std::string FullEmitter =
     R"("isEnabled":false,"zIndex":5.0,"offsetPos":[0.5,-0.5],"affectedByParentVelocity":false,)"
     R"("affectedByParentSize":true,"affectedByParentRotation":false,"alwaysEmit":true,)"
     R"("texture":{"filename":"","cols":1,"rows":1,"pixelArt":true}})";
+
+// The contract's full case changes every key, the image too.
+Json FullEmitterWithImage()
+{
+    Json full = Json::parse(FullEmitter);
+    full["texture"] = Json::parse(R"({"filename":"Assets/Graphics/Particle/spark_01.png","cols":1,"rows":1,)"
+                                  R"("pixelArt":false})");
+    return full;
+}
 }
 
 TEST(ParticleJson, EmitterAndRandomPropertiesKeepTheComponentJsonContract)
 {
+    GameHarness game; // the full emitter's image loads
+    ASSERT_EQ(game.Start(), 0);
     ExpectJsonContract<ParticleEmitter>(
-        R"({"spawnRate":1.0,"rangeBox":[0.0,0.0],"rangeRadius":0.0,"velocity":[0.0,0.0],"velocityRangeBox":[0.0,0.0],)"
-        R"("velocityVariation":0.0,"offsetRangeRadius":0.0,"colorBegin":[0.0,0.0,0.0,0.0],)"
-        R"("colorEnd":[0.0,0.0,0.0,0.0],"sizeBegin":0.0,"sizeEnd":0.0,"bothSizeVariation":0.0,)"
-        R"("beginSizeVariation":0.0,"endSizeVariation":0.0,"lifeTime":0.0,"doesRandomRotation":false,)"
-        R"("rotationSpeed":0.0,"rotationSpeedVariation":0.0,"angleDeg":0.0,"angularVariation":0.0,"isEnabled":true,)"
-        R"("zIndex":-1.0,"offsetPos":[0.0,0.0],"affectedByParentVelocity":true,"affectedByParentSize":false,)"
-        R"("affectedByParentRotation":true,"alwaysEmit":false,)"
-        R"("texture":{"filename":"","cols":1,"rows":1,"pixelArt":true}})",
-        FullEmitter);
+        Json::parse(
+            R"({"spawnRate":1.0,"rangeBox":[0.0,0.0],"rangeRadius":0.0,"velocity":[0.0,0.0],"velocityRangeBox":[0.0,0.0],)"
+            R"("velocityVariation":0.0,"offsetRangeRadius":0.0,"colorBegin":[0.0,0.0,0.0,0.0],)"
+            R"("colorEnd":[0.0,0.0,0.0,0.0],"sizeBegin":0.0,"sizeEnd":0.0,"bothSizeVariation":0.0,)"
+            R"("beginSizeVariation":0.0,"endSizeVariation":0.0,"lifeTime":0.0,"doesRandomRotation":false,)"
+            R"("rotationSpeed":0.0,"rotationSpeedVariation":0.0,"angleDeg":0.0,"angularVariation":0.0,"isEnabled":true,)"
+            R"("zIndex":-1.0,"offsetPos":[0.0,0.0],"affectedByParentVelocity":true,"affectedByParentSize":false,)"
+            R"("affectedByParentRotation":true,"alwaysEmit":false,)"
+            R"("texture":{"filename":"","cols":1,"rows":1,"pixelArt":true}})"),
+        FullEmitterWithImage(), {"texture"});
     ExpectJsonContract<RandomProperties>(
         R"({"filePaths":[],"sizeMin":[-1.0,-1.0],"sizeMax":[-1.0,-1.0],"randomRotation":false,)"
         R"("preserveAspectRatio":false})",

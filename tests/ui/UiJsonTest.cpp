@@ -1,4 +1,4 @@
-#include "support/ComponentJsonChecks.h"
+#include "support/JsonContract.h"
 
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"
@@ -27,7 +27,7 @@ TEST(UiButtonJson, ReadsAndWritesItsKeysWithTheAnchorAsAnArray)
                                 "anchor": [1.0, 1.0], "label": "READY", "imageFilepath": "Assets/UI/ready.png",
                                 "style": null})");
     full["style"] = Json::parse(FullButtonStyle);
-    ExpectComponentJson<UiButton>(defaults, full);
+    ExpectJsonContract<UiButton>(defaults, full);
 }
 
 TEST(UiButtonJson, StyleKeysEachRejectAWrongTypeAndKeepWhatIsMissing)
@@ -53,7 +53,7 @@ TEST(UiButtonJson, StyleKeysEachRejectAWrongTypeAndKeepWhatIsMissing)
 
 TEST(UiImageJson, ReadsAndWritesItsKeysWithAnInvisibleFrameByDefault)
 {
-    ExpectComponentJson<UiImage>(
+    ExpectJsonContract<UiImage>(
         Json::parse(R"({"imguiName": "", "size": [150.0, 50.0], "pos": [0.0, 0.0], "anchor": [-1.0, -1.0],
                         "imageFilepath": "", "style": {"borderStroke": 0.0, "borderCornerRadius": 0.0,
                         "fillColor": [1.0, 1.0, 1.0, 0.0], "borderColor": [1.0, 1.0, 1.0, 0.0]}})"),
@@ -74,7 +74,7 @@ TEST(UiImageJson, StyleKeysEachRejectAWrongType)
 
 TEST(UiFloatingTextJson, ReadsAndWritesOnlyNameSizePosAndLabel)
 {
-    ExpectComponentJson<UiFloatingText>(
+    ExpectJsonContract<UiFloatingText>(
         Json::parse(R"({"imguiName": "", "size": [150.0, 50.0], "pos": [0.0, 0.0], "label": "Default Text"})"),
         Json::parse(R"({"imguiName": "MoneyText", "size": [900.0, 260.0], "pos": [960.0, 270.0], "label": "$0"})"));
 }

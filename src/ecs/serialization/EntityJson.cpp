@@ -3,14 +3,15 @@
 #include "ecs/Entity.h"
 #include "ecs/serialization/ComponentRegistry.h"
 #include "ecs/serialization/JsonFiles.h"
+#include "engine/JsonFields.h"
 
 #include <filesystem>
 
-void to_json(Json& j, const Entity& entity)
+namespace
 {
-    j = Json::object();
-    j["pause"] = entity.pause;
-    j["name"] = entity.name;
+// {type name: component object} in component order; only the first of a type is written.
+Json WriteComponents(const Entity& entity)
+{
     Json components = Json::object();
     for (const ComponentVariant& component : entity.components)
     {
@@ -18,26 +19,37 @@ void to_json(Json& j, const Entity& entity)
         if (!components.contains(name))
             components[name] = ComponentToJson(component);
     }
-    j["components"] = std::move(components);
-    j["zLevel"] = entity.zLevel;
-    j["updateLevel"] = entity.updateLevel;
-    j["alwaysRender"] = entity.alwaysRender;
-    j["isDestroyed"] = entity.isDestroyed;
+    return components;
+}
+
+// Replaces the components, in file order; a name outside the 34 types fails the read.
+void ReadComponents(const Json& j, Entity& entity)
+{
+    entity.components.clear();
+    for (const auto& [name, value] : j.items())
+        entity.components.push_back(ConstructComponent(name, value));
+}
+
+constexpr auto EntityFields = std::tuple{Field("pause", &Entity::pause),
+                                         Field("name", &Entity::name),
+                                         Custom<Entity>("components", WriteComponents, ReadComponents),
+                                         Field("zLevel", &Entity::zLevel),
+                                         Field("updateLevel", &Entity::updateLevel),
+                                         Field("alwaysRender", &Entity::alwaysRender),
+                                         Field("isDestroyed", &Entity::isDestroyed)};
+}
+
+void to_json(Json& j, const Entity& entity)
+{
+    WriteFields(j, entity, EntityFields);
 }
 
 void from_json(const Json& j, Entity& entity)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    entity.pause = j.value("pause", entity.pause);
-    entity.name = j.value("name", entity.name);
-    entity.components.clear();
-    for (const auto& [name, value] : j.at("components").items())
-        entity.components.push_back(ConstructComponent(name, value));
-    entity.zLevel = j.value("zLevel", entity.zLevel);
-    entity.updateLevel = j.value("updateLevel", entity.updateLevel);
-    entity.alwaysRender = j.value("alwaysRender", entity.alwaysRender);
-    entity.isDestroyed = j.value("isDestroyed", entity.isDestroyed);
+    // Every other key may be left out; an entity without its components is broken.
+    RequireObject(j);
+    static_cast<void>(j.at("components"));
+    ReadFields(j, entity, EntityFields);
 }
 
 Entity::Entity(const std::string& path)

@@ -1,20 +1,21 @@
 #include "game/content/Event.h"
 
+#include "engine/JsonFields.h"
+
 #include <string>
+
+namespace
+{
+constexpr auto EventFields =
+    std::tuple{Field("name", &Event::name), Field("archetypes", &Event::archetypes), Field("weight", &Event::weight)};
+}
 
 void to_json(Json& j, const Event& event)
 {
-    j = Json::object();
-    j["name"] = event.name;
-    j["archetypes"] = event.archetypes;
-    j["weight"] = event.weight;
+    WriteFields(j, event, EventFields);
 }
 
 void from_json(const Json& j, Event& event)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    ReadIfPresent(j, "name", event.name);
-    ReadIfPresent(j, "archetypes", event.archetypes);
-    ReadIfPresent(j, "weight", event.weight);
+    ReadFields(j, event, EventFields);
 }

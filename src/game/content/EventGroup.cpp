@@ -1,20 +1,22 @@
 #include "game/content/EventGroup.h"
 
+#include "engine/JsonFields.h"
+
 #include <string>
+
+namespace
+{
+constexpr auto EventGroupFields =
+    std::tuple{Field("eventData", &EventGroup::eventData), Field("level", &EventGroup::level),
+               Field("difficulty", &EventGroup::difficulty)};
+}
 
 void to_json(Json& j, const EventGroup& group)
 {
-    j = Json::object();
-    j["eventData"] = group.eventData;
-    j["level"] = group.level;
-    j["difficulty"] = group.difficulty;
+    WriteFields(j, group, EventGroupFields);
 }
 
 void from_json(const Json& j, EventGroup& group)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    ReadIfPresent(j, "eventData", group.eventData);
-    ReadIfPresent(j, "level", group.level);
-    ReadIfPresent(j, "difficulty", group.difficulty);
+    ReadFields(j, group, EventGroupFields);
 }

@@ -1,17 +1,20 @@
 #include "game/content/HazardField.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto HazardFieldFields =
+    std::tuple{Field("projectileDensity", &HazardField::density), Field("speed", &HazardField::speed),
+               Field("spawner", &HazardField::turret)};
+}
+
 void to_json(Json& j, const HazardField& field)
 {
-    j = Json::object();
-    j["projectileDensity"] = field.density;
-    j["speed"] = field.speed;
-    j["spawner"] = field.turret;
+    WriteFields(j, field, HazardFieldFields);
 }
 
 void from_json(const Json& j, HazardField& field)
 {
-    ReadIfPresent(j, "projectileDensity", field.density);
-    ReadIfPresent(j, "speed", field.speed);
-    if (const auto spawner = j.find("spawner"); spawner != j.end())
-        from_json(*spawner, field.turret);
+    ReadFields(j, field, HazardFieldFields);
 }

@@ -1,18 +1,20 @@
 #include "game/content/Mine.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto MineFields =
+    std::tuple{Field("triggerRadius", &Mine::triggerRadius), Field("timer", &Mine::timer),
+               Field("damage", &Mine::damage), Field("explosionRadius", &Mine::explosionRadius)};
+}
+
 void to_json(Json& j, const Mine& mine)
 {
-    j = Json::object();
-    j["triggerRadius"] = mine.triggerRadius;
-    j["timer"] = mine.timer;
-    j["damage"] = mine.damage;
-    j["explosionRadius"] = mine.explosionRadius;
+    WriteFields(j, mine, MineFields);
 }
 
 void from_json(const Json& j, Mine& mine)
 {
-    ReadIfPresent(j, "triggerRadius", mine.triggerRadius);
-    ReadIfPresent(j, "timer", mine.timer);
-    ReadIfPresent(j, "damage", mine.damage);
-    ReadIfPresent(j, "explosionRadius", mine.explosionRadius);
+    ReadFields(j, mine, MineFields);
 }

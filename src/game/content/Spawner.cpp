@@ -1,20 +1,21 @@
 #include "game/content/Spawner.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto SpawnerFields =
+    std::tuple{Field("spawnCount", &Spawner::spawnCount), Field("spawnRate", &Spawner::spawnRate),
+               Field("spawnAtPosition", &Spawner::spawnAtPosition),
+               Field("destroyAfterSpawn", &Spawner::destroyAfterSpawn), Field("archetypes", &Spawner::archetypes)};
+}
+
 void to_json(Json& j, const Spawner& spawner)
 {
-    j = Json::object();
-    j["spawnCount"] = spawner.spawnCount;
-    j["spawnRate"] = spawner.spawnRate;
-    j["spawnAtPosition"] = spawner.spawnAtPosition;
-    j["destroyAfterSpawn"] = spawner.destroyAfterSpawn;
-    j["archetypes"] = spawner.archetypes;
+    WriteFields(j, spawner, SpawnerFields);
 }
 
 void from_json(const Json& j, Spawner& spawner)
 {
-    ReadIfPresent(j, "spawnCount", spawner.spawnCount);
-    ReadIfPresent(j, "spawnRate", spawner.spawnRate);
-    ReadIfPresent(j, "spawnAtPosition", spawner.spawnAtPosition);
-    ReadIfPresent(j, "destroyAfterSpawn", spawner.destroyAfterSpawn);
-    ReadIfPresent(j, "archetypes", spawner.archetypes);
+    ReadFields(j, spawner, SpawnerFields);
 }

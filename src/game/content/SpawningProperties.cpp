@@ -1,16 +1,21 @@
 #include "game/content/SpawningProperties.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto SpawningPropertiesFields =
+    std::tuple{Field("minimumDistanceFromPlayer", &SpawningProperties::minimumDistanceFromPlayer),
+               Field("maximumDistanceFromPlayer", &SpawningProperties::maximumDistanceFromPlayer),
+               Angle("spawnSpread", &SpawningProperties::spawnSpread)};
+}
+
 void to_json(Json& j, const SpawningProperties& properties)
 {
-    j = Json::object();
-    j["minimumDistanceFromPlayer"] = properties.minimumDistanceFromPlayer;
-    j["maximumDistanceFromPlayer"] = properties.maximumDistanceFromPlayer;
-    j["spawnSpread"] = AngleToJson(properties.spawnSpread);
+    WriteFields(j, properties, SpawningPropertiesFields);
 }
 
 void from_json(const Json& j, SpawningProperties& properties)
 {
-    ReadIfPresent(j, "minimumDistanceFromPlayer", properties.minimumDistanceFromPlayer);
-    ReadIfPresent(j, "maximumDistanceFromPlayer", properties.maximumDistanceFromPlayer);
-    ReadAngleIfPresent(j, "spawnSpread", properties.spawnSpread);
+    ReadFields(j, properties, SpawningPropertiesFields);
 }

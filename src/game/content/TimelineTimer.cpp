@@ -1,5 +1,7 @@
 #include "game/content/TimelineTimer.h"
 
+#include "engine/JsonFields.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -33,19 +35,19 @@ void from_json(const Json& j, TimelineTimer::State& state)
             state = value;
 }
 
+namespace
+{
+constexpr auto TimelineTimerFields =
+    std::tuple{Field("timerState", &TimelineTimer::timerState), Field("duration", &TimelineTimer::duration),
+               Field("currentTime", &TimelineTimer::currentTime)};
+}
+
 void to_json(Json& j, const TimelineTimer& timer)
 {
-    j = Json::object();
-    j["timerState"] = timer.timerState;
-    j["duration"] = timer.duration;
-    j["currentTime"] = timer.currentTime;
+    WriteFields(j, timer, TimelineTimerFields);
 }
 
 void from_json(const Json& j, TimelineTimer& timer)
 {
-    if (!j.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
-    ReadIfPresent(j, "timerState", timer.timerState);
-    ReadIfPresent(j, "duration", timer.duration);
-    ReadIfPresent(j, "currentTime", timer.currentTime);
+    ReadFields(j, timer, TimelineTimerFields);
 }

@@ -1,7 +1,7 @@
 #include "game/economy/Augment.h"
 
+#include "engine/JsonFields.h"
 #include "engine/Trace.h"
-#include "game/ships/JsonShape.h"
 
 const AugmentLevel& DefaultAugmentLevel()
 {
@@ -20,22 +20,33 @@ const AugmentLevel& Augment::operator[](std::int32_t level) const
     return it->second;
 }
 
-void to_json(Json& j, const Augment& augment)
+namespace
 {
-    j = Json::object();
+// Levels are [[number, level], ...]; read levels are added to those held.
+Json WriteLevels(const Augment& augment)
+{
     Json levels = Json::array();
     for (const auto& [number, level] : augment.levels)
         levels.push_back(Json::array({number, level}));
-    j["levels"] = std::move(levels);
+    return levels;
+}
+
+void ReadLevels(const Json& levels, Augment& augment)
+{
+    RequireArray(levels);
+    for (const Json& pair : levels)
+        from_json(pair.at(1), augment.levels[pair.at(0).get<std::int32_t>()]);
+}
+
+constexpr auto AugmentFields = std::tuple{Custom<Augment>("levels", WriteLevels, ReadLevels)};
+}
+
+void to_json(Json& j, const Augment& augment)
+{
+    WriteFields(j, augment, AugmentFields);
 }
 
 void from_json(const Json& j, Augment& augment)
 {
-    RequireObject(j);
-    const auto levels = j.find("levels");
-    if (levels == j.end())
-        return;
-    RequireArray(*levels);
-    for (const Json& pair : *levels)
-        from_json(pair.at(1), augment.levels[pair.at(0).get<std::int32_t>()]);
+    ReadFields(j, augment, AugmentFields);
 }

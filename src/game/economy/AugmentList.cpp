@@ -1,9 +1,9 @@
 #include "game/economy/AugmentList.h"
 
 #include "engine/GameFlow.h"
+#include "engine/JsonFields.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/ships/JsonShape.h"
 
 const AugmentLevel& AugmentList::operator[](AugmentType type) const
 {
@@ -27,21 +27,44 @@ std::int32_t AugmentList::LevelOf(AugmentType type) const
     return it != levels.end() ? it->second : 0;
 }
 
-void to_json(Json& j, const AugmentList& list)
+namespace
 {
-    j = Json::object();
+// Every kind of the balancing table with its level, 0 for kinds never picked.
+Json WriteLevels(const AugmentList& list)
+{
     Json levels = Json::array();
     for (const auto& [type, augment] : augmentTable)
         levels.push_back(Json::array({type, list.LevelOf(type)}));
-    j["levels"] = std::move(levels);
-    j["options"] = list.options;
-    j["optionPicked"] = optionPicked;
+    return levels;
+}
+
+void ReadLevels(const Json& j, AugmentList& list)
+{
+    j.get_to(list.levels);
+}
+
+// Whether the pending pick was made is the game flow's, saved with the ship's upgrades.
+Json WriteOptionPicked(const AugmentList&)
+{
+    return optionPicked;
+}
+
+void ReadOptionPicked(const Json& j, AugmentList&)
+{
+    j.get_to(optionPicked);
+}
+
+constexpr auto AugmentListFields =
+    std::tuple{Custom<AugmentList>("levels", WriteLevels, ReadLevels), Field("options", &AugmentList::options),
+               Custom<AugmentList>("optionPicked", WriteOptionPicked, ReadOptionPicked)};
+}
+
+void to_json(Json& j, const AugmentList& list)
+{
+    WriteFields(j, list, AugmentListFields);
 }
 
 void from_json(const Json& j, AugmentList& list)
 {
-    RequireObject(j);
-    ReadIfPresent(j, "levels", list.levels);
-    ReadIfPresent(j, "options", list.options);
-    ReadIfPresent(j, "optionPicked", optionPicked);
+    ReadFields(j, list, AugmentListFields);
 }

@@ -1,30 +1,29 @@
 #include "game/economy/CashoutStation.h"
 
+#include "engine/JsonFields.h"
+
 #include "graphics/TextureJson.h"
+
+namespace
+{
+constexpr auto CashoutStationFields =
+    std::tuple{TextureRef("baseTexture", &CashoutStation::baseTexture),
+               TextureRef("circleTexture", &CashoutStation::circleTexture),
+               TextureRef("easyCenterTexture", &CashoutStation::easyCenterTexture),
+               TextureRef("normalCenterTexture", &CashoutStation::normalCenterTexture),
+               TextureRef("hardCenterTexture", &CashoutStation::hardCenterTexture),
+               Field("baseRotateSpeed", &CashoutStation::baseRotateSpeed),
+               Field("circleRotateSpeed", &CashoutStation::circleRotateSpeed),
+               Field("baseSize", &CashoutStation::baseSize),
+               Field("circleSize", &CashoutStation::circleSize)};
+}
 
 void to_json(Json& j, const CashoutStation& station)
 {
-    j = Json::object();
-    j["baseTexture"] = TextureToJson(station.baseTexture);
-    j["circleTexture"] = TextureToJson(station.circleTexture);
-    j["easyCenterTexture"] = TextureToJson(station.easyCenterTexture);
-    j["normalCenterTexture"] = TextureToJson(station.normalCenterTexture);
-    j["hardCenterTexture"] = TextureToJson(station.hardCenterTexture);
-    j["baseRotateSpeed"] = station.baseRotateSpeed;
-    j["circleRotateSpeed"] = station.circleRotateSpeed;
-    j["baseSize"] = station.baseSize;
-    j["circleSize"] = station.circleSize;
+    WriteFields(j, station, CashoutStationFields);
 }
 
 void from_json(const Json& j, CashoutStation& station)
 {
-    ReadTextureIfPresent(j, "baseTexture", station.baseTexture);
-    ReadTextureIfPresent(j, "circleTexture", station.circleTexture);
-    ReadTextureIfPresent(j, "easyCenterTexture", station.easyCenterTexture);
-    ReadTextureIfPresent(j, "normalCenterTexture", station.normalCenterTexture);
-    ReadTextureIfPresent(j, "hardCenterTexture", station.hardCenterTexture);
-    ReadIfPresent(j, "baseRotateSpeed", station.baseRotateSpeed);
-    ReadIfPresent(j, "circleRotateSpeed", station.circleRotateSpeed);
-    ReadIfPresent(j, "baseSize", station.baseSize);
-    ReadIfPresent(j, "circleSize", station.circleSize);
+    ReadFields(j, station, CashoutStationFields);
 }

@@ -1,22 +1,23 @@
 #include "game/scenes/ArrowCircle.h"
 
+#include "engine/JsonFields.h"
+
 #include "graphics/TextureJson.h"
+
+namespace
+{
+constexpr auto ArrowCircleFields =
+    std::tuple{Field("numArrows", &ArrowCircle::numArrows), Field("radius", &ArrowCircle::radius),
+               Field("endRadius", &ArrowCircle::endRadius), TextureRef("arrowTexture", &ArrowCircle::arrowTexture),
+               Field("size", &ArrowCircle::size)};
+}
 
 void to_json(Json& j, const ArrowCircle& circle)
 {
-    j = Json::object();
-    j["numArrows"] = circle.numArrows;
-    j["radius"] = circle.radius;
-    j["endRadius"] = circle.endRadius;
-    j["arrowTexture"] = TextureToJson(circle.arrowTexture);
-    j["size"] = circle.size;
+    WriteFields(j, circle, ArrowCircleFields);
 }
 
 void from_json(const Json& j, ArrowCircle& circle)
 {
-    ReadIfPresent(j, "numArrows", circle.numArrows);
-    ReadIfPresent(j, "radius", circle.radius);
-    ReadIfPresent(j, "endRadius", circle.endRadius);
-    ReadTextureIfPresent(j, "arrowTexture", circle.arrowTexture);
-    ReadIfPresent(j, "size", circle.size);
+    ReadFields(j, circle, ArrowCircleFields);
 }

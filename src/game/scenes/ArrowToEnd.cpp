@@ -1,18 +1,20 @@
 #include "game/scenes/ArrowToEnd.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto ArrowToEndFields =
+    std::tuple{Field("size", &ArrowToEnd::size), Field("padding", &ArrowToEnd::padding),
+               Field("disappearPadding", &ArrowToEnd::disappearPadding), Field("targetName", &ArrowToEnd::targetName)};
+}
+
 void to_json(Json& j, const ArrowToEnd& arrow)
 {
-    j = Json::object();
-    j["size"] = arrow.size;
-    j["padding"] = arrow.padding;
-    j["disappearPadding"] = arrow.disappearPadding;
-    j["targetName"] = arrow.targetName;
+    WriteFields(j, arrow, ArrowToEndFields);
 }
 
 void from_json(const Json& j, ArrowToEnd& arrow)
 {
-    ReadIfPresent(j, "size", arrow.size);
-    ReadIfPresent(j, "padding", arrow.padding);
-    ReadIfPresent(j, "disappearPadding", arrow.disappearPadding);
-    ReadIfPresent(j, "targetName", arrow.targetName);
+    ReadFields(j, arrow, ArrowToEndFields);
 }

@@ -1,24 +1,26 @@
 #include "game/scenes/StationSelectable.h"
 
+#include "engine/JsonFields.h"
+
 #include "graphics/TextureJson.h"
+
+namespace
+{
+constexpr auto StationSelectableFields =
+    std::tuple{TextureRef("iconTexture", &StationSelectable::iconTexture),
+               TextureRef("selectedIconTexture", &StationSelectable::selectedIconTexture),
+               TextureRef("lightTexture", &StationSelectable::lightTexture),
+               TextureRef("selectedLightTexture", &StationSelectable::selectedLightTexture),
+               TextureRef("rotatingTexture", &StationSelectable::rotatingTexture),
+               Field("rotatingSpeed", &StationSelectable::rotatingSpeed)};
+}
 
 void to_json(Json& j, const StationSelectable& station)
 {
-    j = Json::object();
-    j["iconTexture"] = TextureToJson(station.iconTexture);
-    j["selectedIconTexture"] = TextureToJson(station.selectedIconTexture);
-    j["lightTexture"] = TextureToJson(station.lightTexture);
-    j["selectedLightTexture"] = TextureToJson(station.selectedLightTexture);
-    j["rotatingTexture"] = TextureToJson(station.rotatingTexture);
-    j["rotatingSpeed"] = station.rotatingSpeed;
+    WriteFields(j, station, StationSelectableFields);
 }
 
 void from_json(const Json& j, StationSelectable& station)
 {
-    ReadTextureIfPresent(j, "iconTexture", station.iconTexture);
-    ReadTextureIfPresent(j, "selectedIconTexture", station.selectedIconTexture);
-    ReadTextureIfPresent(j, "lightTexture", station.lightTexture);
-    ReadTextureIfPresent(j, "selectedLightTexture", station.selectedLightTexture);
-    ReadTextureIfPresent(j, "rotatingTexture", station.rotatingTexture);
-    ReadIfPresent(j, "rotatingSpeed", station.rotatingSpeed);
+    ReadFields(j, station, StationSelectableFields);
 }

@@ -1,7 +1,7 @@
 #include "game/ships/Building.h"
 
+#include "engine/JsonFields.h"
 #include "game/ships/BuildingsConfig.h"
-#include "game/ships/JsonShape.h"
 
 Building::Building(const Building& other)
     : exhaustTimer(other.exhaustTimer),
@@ -17,31 +17,39 @@ Building& Building::operator=(const Building& other)
     return *this;
 }
 
+namespace
+{
+// No turret is null.
+Json WriteTurret(const Building& building)
+{
+    return building.turret ? Json(*building.turret) : Json(nullptr);
+}
+
+void ReadTurret(const Json& j, Building& building)
+{
+    if (j.is_null())
+    {
+        building.turret.reset();
+        return;
+    }
+    if (!building.turret)
+        building.turret = std::make_unique<TurretInstance>();
+    from_json(j, *building.turret);
+}
+
+constexpr auto BuildingFields = std::tuple{Field("type", &Building::type), Field("health", &Building::health),
+                                           Custom<Building>("turret", WriteTurret, ReadTurret)};
+}
+
 void to_json(Json& j, const Building& building)
 {
-    j = Json::object();
-    j["type"] = building.type;
-    j["health"] = building.health;
-    j["turret"] = building.turret ? Json(*building.turret) : Json(nullptr);
+    WriteFields(j, building, BuildingFields);
 }
 
 void from_json(const Json& j, Building& building)
 {
-    RequireObject(j);
-    ReadIfPresent(j, "type", building.type);
-    if (const auto health = j.find("health"); health != j.end())
-        building.health = health->get<float>();
-    else
+    ReadFields(j, building, BuildingFields);
+    // A tile saved without its health is whole.
+    if (!j.contains("health"))
         building.health = buildingHealth.at(building.type);
-    if (const auto turret = j.find("turret"); turret != j.end())
-    {
-        if (turret->is_null())
-            building.turret.reset();
-        else
-        {
-            if (!building.turret)
-                building.turret = std::make_unique<TurretInstance>();
-            from_json(*turret, *building.turret);
-        }
-    }
 }

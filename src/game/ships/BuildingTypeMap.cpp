@@ -1,6 +1,6 @@
 #include "game/ships/BuildingTypeMap.h"
 
-#include "game/ships/JsonShape.h"
+#include "engine/JsonFields.h"
 
 void to_json(Json& j, const BuildingTypeMap& map)
 {

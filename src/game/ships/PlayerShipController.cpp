@@ -1,20 +1,21 @@
 #include "game/ships/PlayerShipController.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto PlayerShipControllerFields = std::tuple{Field("money", &PlayerShipController::money),
+                                                       Field("buildTileSound", &PlayerShipController::buildTileSound),
+                                                       Field("eraseTileSound", &PlayerShipController::eraseTileSound),
+                                                       Field("currentLevel", &PlayerShipController::currentLevel)};
+}
+
 void to_json(Json& j, const PlayerShipController& controller)
 {
-    j = Json::object();
-    j["money"] = controller.money;
-    j["buildTileSound"] = controller.buildTileSound;
-    j["eraseTileSound"] = controller.eraseTileSound;
-    j["currentLevel"] = controller.currentLevel;
+    WriteFields(j, controller, PlayerShipControllerFields);
 }
 
 void from_json(const Json& j, PlayerShipController& controller)
 {
-    ReadIfPresent(j, "money", controller.money);
-    if (const auto sound = j.find("buildTileSound"); sound != j.end())
-        from_json(*sound, controller.buildTileSound);
-    if (const auto sound = j.find("eraseTileSound"); sound != j.end())
-        from_json(*sound, controller.eraseTileSound);
-    ReadIfPresent(j, "currentLevel", controller.currentLevel);
+    ReadFields(j, controller, PlayerShipControllerFields);
 }

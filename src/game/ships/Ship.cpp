@@ -1,11 +1,14 @@
 #include "game/ships/Ship.h"
 
-#include "game/ships/JsonShape.h"
+#include "engine/JsonFields.h"
 
 #include <algorithm>
 #include <vector>
 
-void to_json(Json& j, const Ship& ship)
+namespace
+{
+// [[x, y], tile] pairs in ascending x, then y, so a saved ship always reads the same.
+Json WriteBuildings(const Ship& ship)
 {
     std::vector<const std::pair<const Vec2i, Building>*> tiles;
     tiles.reserve(ship.buildings.size());
@@ -15,26 +18,10 @@ void to_json(Json& j, const Ship& ship)
     Json buildings = Json::array();
     for (const auto* tile : tiles)
         buildings.push_back(Json::array({tile->first, tile->second}));
-
-    j = Json::object();
-    j["forwardRotation"] = AngleToJson(ship.forwardRotation);
-    j["destroyed"] = ship.destroyed;
-    j["boostTimer"] = ship.boostTimer;
-    ParticleEmitter booster = ship.engineBooster;
-    booster.colorBegin = ship.savedBoosterColours.begin;
-    booster.colorEnd = ship.savedBoosterColours.end;
-    j["engineBooster"] = booster;
-    j["thrusterSound"] = ship.thrusterSound;
-    j["buildings"] = std::move(buildings);
-    j["immortal"] = ship.immortal;
-    j["thrusterForce"] = ship.thrusterForce;
-    j["rotationalThrusterForce"] = ship.rotationalThrusterForce;
-    j["spriteSheet"] = ship.spriteSheet;
-    j["augments"] = ship.augments;
+    return buildings;
 }
 
-namespace
-{
+// Reading the tiles replaces every tile.
 void ReadBuildings(const Json& j, Ship& ship)
 {
     RequireArray(j);
@@ -44,27 +31,41 @@ void ReadBuildings(const Json& j, Ship& ship)
         from_json(pair.at(1), buildings[pair.at(0).get<Vec2i>()]);
     ship.buildings = std::move(buildings);
 }
+
+// The booster as the ship's own: never the white of a boost in progress.
+Json WriteBooster(const Ship& ship)
+{
+    ParticleEmitter booster = ship.engineBooster;
+    booster.colorBegin = ship.savedBoosterColours.begin;
+    booster.colorEnd = ship.savedBoosterColours.end;
+    return booster;
+}
+
+void ReadBooster(const Json& j, Ship& ship)
+{
+    from_json(j, ship.engineBooster);
+    ship.savedBoosterColours = {ship.engineBooster.colorBegin, ship.engineBooster.colorEnd};
+}
+
+constexpr auto ShipFields = std::tuple{Angle("forwardRotation", &Ship::forwardRotation),
+                                       Field("destroyed", &Ship::destroyed),
+                                       Field("boostTimer", &Ship::boostTimer),
+                                       Custom<Ship>("engineBooster", WriteBooster, ReadBooster),
+                                       Field("thrusterSound", &Ship::thrusterSound),
+                                       Custom<Ship>("buildings", WriteBuildings, ReadBuildings),
+                                       Field("immortal", &Ship::immortal),
+                                       Field("thrusterForce", &Ship::thrusterForce),
+                                       Field("rotationalThrusterForce", &Ship::rotationalThrusterForce),
+                                       Field("spriteSheet", &Ship::spriteSheet),
+                                       Field("augments", &Ship::augments)};
+}
+
+void to_json(Json& j, const Ship& ship)
+{
+    WriteFields(j, ship, ShipFields);
 }
 
 void from_json(const Json& j, Ship& ship)
 {
-    ReadAngleIfPresent(j, "forwardRotation", ship.forwardRotation);
-    ReadIfPresent(j, "destroyed", ship.destroyed);
-    ReadIfPresent(j, "boostTimer", ship.boostTimer);
-    if (const auto booster = j.find("engineBooster"); booster != j.end())
-    {
-        from_json(*booster, ship.engineBooster);
-        ship.savedBoosterColours = {ship.engineBooster.colorBegin, ship.engineBooster.colorEnd};
-    }
-    if (const auto sound = j.find("thrusterSound"); sound != j.end())
-        from_json(*sound, ship.thrusterSound);
-    if (const auto buildings = j.find("buildings"); buildings != j.end())
-        ReadBuildings(*buildings, ship);
-    ReadIfPresent(j, "immortal", ship.immortal);
-    ReadIfPresent(j, "thrusterForce", ship.thrusterForce);
-    ReadIfPresent(j, "rotationalThrusterForce", ship.rotationalThrusterForce);
-    if (const auto sheet = j.find("spriteSheet"); sheet != j.end())
-        from_json(*sheet, ship.spriteSheet);
-    if (const auto augments = j.find("augments"); augments != j.end())
-        from_json(*augments, ship.augments);
+    ReadFields(j, ship, ShipFields);
 }

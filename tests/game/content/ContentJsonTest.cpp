@@ -1,4 +1,4 @@
-#include "support/ComponentJsonChecks.h"
+#include "support/JsonContract.h"
 
 #include "game/content/Asteroid.h"
 #include "game/content/AsteroidSpawner.h"
@@ -11,7 +11,7 @@
 
 TEST(SpawningPropertiesJson, ReadsAndWritesItsKeysWithTheSpreadInDegrees)
 {
-    ExpectComponentJson<SpawningProperties>(
+    ExpectJsonContract<SpawningProperties>(
         Json::parse(
             R"({"minimumDistanceFromPlayer": 3000.0, "maximumDistanceFromPlayer": 3000.0, "spawnSpread": 15.0})"),
         Json::parse(
@@ -31,7 +31,7 @@ TEST(SpawningPropertiesJson, SpreadIsHeldInRadiansAndNullReadsAsZero)
 
 TEST(SpawnerJson, ReadsAndWritesItsKeysWithCountsAsIntegers)
 {
-    ExpectComponentJson<Spawner>(
+    ExpectJsonContract<Spawner>(
         Json::parse(R"({"spawnCount": -1, "spawnRate": 1.0, "spawnAtPosition": false, "destroyAfterSpawn": true,
                         "archetypes": []})"),
         Json::parse(R"({"spawnCount": 3, "spawnRate": 0.25, "spawnAtPosition": true, "destroyAfterSpawn": false,
@@ -40,7 +40,7 @@ TEST(SpawnerJson, ReadsAndWritesItsKeysWithCountsAsIntegers)
 
 TEST(MineJson, ReadsAndWritesItsKeys)
 {
-    ExpectComponentJson<Mine>(
+    ExpectJsonContract<Mine>(
         Json::parse(R"({"triggerRadius": 0.0, "timer": 0.0, "damage": 0.0, "explosionRadius": 0.0})"),
         Json::parse(R"({"triggerRadius": 150.0, "timer": 1.5, "damage": 40.0, "explosionRadius": 300.0})"));
 }

@@ -1,4 +1,4 @@
-#include "support/ComponentJsonChecks.h"
+#include "support/JsonContract.h"
 
 #include "game/economy/CashoutStation.h"
 #include "support/GameHarness.h"
@@ -29,7 +29,7 @@ TEST(CashoutStationJson, ReadsAndWritesItsTexturesSpeedsAndSizes)
         defaults[numberKeys[i]] = 0.0;
         full[numberKeys[i]] = values[i];
     }
-    ExpectComponentJson<CashoutStation>(
+    ExpectJsonContract<CashoutStation>(
         defaults, full,
         {"baseTexture", "circleTexture", "easyCenterTexture", "normalCenterTexture", "hardCenterTexture"});
 }

@@ -1,4 +1,4 @@
-#include "support/ComponentJsonChecks.h"
+#include "support/JsonContract.h"
 
 #include "game/scenes/ArrowCircle.h"
 #include "game/scenes/ArrowToEnd.h"
@@ -18,7 +18,7 @@ const char* const Sheet =
 
 TEST(ArrowToEndJson, ReadsAndWritesItsKeysAndTargetsTheEndPointByDefault)
 {
-    ExpectComponentJson<ArrowToEnd>(
+    ExpectJsonContract<ArrowToEnd>(
         Json::parse(R"({"size": 100.0, "padding": 10.0, "disappearPadding": 0.0, "targetName": "EndPoint"})"),
         Json::parse(R"({"size": 64.0, "padding": 24.0, "disappearPadding": 500.0, "targetName": "Asteroid 7"})"));
 }
@@ -34,7 +34,7 @@ TEST(ArrowCircleJson, ReadsAndWritesItsKeysWithTheTextureReference)
     Json full =
         Json::parse(R"({"numArrows": 8, "radius": 300.0, "endRadius": 450.0, "arrowTexture": null, "size": 32.0})");
     full["arrowTexture"] = Json::parse(Sheet);
-    ExpectComponentJson<ArrowCircle>(defaults, full, {"arrowTexture"});
+    ExpectJsonContract<ArrowCircle>(defaults, full, {"arrowTexture"});
 }
 
 TEST(StationSelectableJson, ReadsAndWritesItsTexturesAndSpinSpeed)
@@ -54,7 +54,7 @@ TEST(StationSelectableJson, ReadsAndWritesItsTexturesAndSpinSpeed)
     }
     defaults["rotatingSpeed"] = 0.0;
     full["rotatingSpeed"] = -45.0;
-    ExpectComponentJson<StationSelectable>(
+    ExpectJsonContract<StationSelectable>(
         defaults, full,
         {"iconTexture", "selectedIconTexture", "lightTexture", "selectedLightTexture", "rotatingTexture"});
 }

@@ -1,6 +1,6 @@
 #include "game/ships/ai/BaseShipAI.h"
 
-#include "game/ships/JsonShape.h"
+#include "engine/JsonFields.h"
 #include "game/ships/ai/ChargeShipAI.h"
 #include "game/ships/ai/CirclingShipAI.h"
 #include "game/ships/ai/RandomShipAI.h"
@@ -37,14 +37,12 @@ std::optional<ShipAIType> ShipAITypeFromKey(std::string_view key)
 
 void BaseShipAI::WriteJson(Json& j) const
 {
-    j = Json::object();
-    j["active"] = active;
+    WriteFields(j, *this, BaseShipAIFields);
 }
 
 void BaseShipAI::ReadJson(const Json& j)
 {
-    RequireObject(j);
-    ReadIfPresent(j, "active", active);
+    ReadFields(j, *this, BaseShipAIFields);
 }
 
 std::unique_ptr<BaseShipAI> MakeShipAI(ShipAIType type)

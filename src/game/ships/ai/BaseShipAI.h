@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/JsonFields.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 class Entity;
 
@@ -59,6 +61,9 @@ protected:
     BaseShipAI(const BaseShipAI&) = default;
     BaseShipAI& operator=(const BaseShipAI&) = default;
 };
+
+// The first keys of every behaviour's table (engine/JsonFields.h).
+inline constexpr auto BaseShipAIFields = std::tuple{Field("active", &BaseShipAI::active)};
 
 // Gives a behaviour its type identity and its Clone.
 template <typename Derived, ShipAIType Kind>

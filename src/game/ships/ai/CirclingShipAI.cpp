@@ -1,25 +1,23 @@
 #include "game/ships/ai/CirclingShipAI.h"
 
+namespace
+{
+constexpr auto CirclingShipAIFields =
+    std::tuple_cat(BaseShipAIFields, std::tuple{Field("goRight", &CirclingShipAI::goRight),
+                                                Field("activationDistance", &CirclingShipAI::activationDistance),
+                                                Field("circlingDistance", &CirclingShipAI::circlingDistance),
+                                                Field("backUpDistance", &CirclingShipAI::backUpDistance),
+                                                Field("accelerationFactor", &CirclingShipAI::accelerationFactor),
+                                                Field("rotationFactor", &CirclingShipAI::rotationFactor),
+                                                Field("bounceRange", &CirclingShipAI::bounceRange)});
+}
+
 void CirclingShipAI::WriteJson(Json& j) const
 {
-    BaseShipAI::WriteJson(j);
-    j["goRight"] = goRight;
-    j["activationDistance"] = activationDistance;
-    j["circlingDistance"] = circlingDistance;
-    j["backUpDistance"] = backUpDistance;
-    j["accelerationFactor"] = accelerationFactor;
-    j["rotationFactor"] = rotationFactor;
-    j["bounceRange"] = bounceRange;
+    WriteFields(j, *this, CirclingShipAIFields);
 }
 
 void CirclingShipAI::ReadJson(const Json& j)
 {
-    BaseShipAI::ReadJson(j);
-    ReadIfPresent(j, "goRight", goRight);
-    ReadIfPresent(j, "activationDistance", activationDistance);
-    ReadIfPresent(j, "circlingDistance", circlingDistance);
-    ReadIfPresent(j, "backUpDistance", backUpDistance);
-    ReadIfPresent(j, "accelerationFactor", accelerationFactor);
-    ReadIfPresent(j, "rotationFactor", rotationFactor);
-    ReadIfPresent(j, "bounceRange", bounceRange);
+    ReadFields(j, *this, CirclingShipAIFields);
 }

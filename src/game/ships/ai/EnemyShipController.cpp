@@ -1,5 +1,6 @@
 #include "game/ships/ai/EnemyShipController.h"
 
+#include "engine/JsonFields.h"
 #include "engine/Trace.h"
 
 #include <string>
@@ -19,7 +20,10 @@ EnemyShipController& EnemyShipController::operator=(const EnemyShipController& o
     return *this;
 }
 
-void to_json(Json& j, const EnemyShipController& controller)
+namespace
+{
+// {"shipAIs": {short name: parameters}}, one entry per kind, in list order.
+Json WriteBehaviours(const EnemyShipController& controller)
 {
     Json shipAIs = Json::object();
     for (const auto& [type, behaviour] : controller.behaviours)
@@ -29,31 +33,41 @@ void to_json(Json& j, const EnemyShipController& controller)
             continue;
         behaviour->WriteJson(shipAIs[name]);
     }
-    j = Json::object();
-    j["enemyAI"] = Json::object({{"shipAIs", std::move(shipAIs)}});
-    j["disabled"] = controller.disabled;
+    return Json::object({{"shipAIs", std::move(shipAIs)}});
+}
+
+// Reading replaces the behaviours; an unknown kind is reported and skipped.
+void ReadBehaviours(const Json& enemyAI, EnemyShipController& controller)
+{
+    std::vector<EnemyShipController::Behaviour> behaviours;
+    for (const auto& [name, parameters] : enemyAI.at("shipAIs").items())
+    {
+        const auto type = ShipAITypeFromKey(name + "ShipAI");
+        if (!type)
+        {
+            TraceFormat("[ERROR] Unknown ship AI {}", name);
+            continue;
+        }
+        if (parameters.is_null())
+            continue;
+        auto behaviour = MakeShipAI(*type);
+        behaviour->ReadJson(parameters);
+        behaviours.emplace_back(*type, std::move(behaviour));
+    }
+    controller.behaviours = std::move(behaviours);
+}
+
+constexpr auto EnemyShipControllerFields =
+    std::tuple{Custom<EnemyShipController>("enemyAI", WriteBehaviours, ReadBehaviours),
+               Field("disabled", &EnemyShipController::disabled)};
+}
+
+void to_json(Json& j, const EnemyShipController& controller)
+{
+    WriteFields(j, controller, EnemyShipControllerFields);
 }
 
 void from_json(const Json& j, EnemyShipController& controller)
 {
-    if (const auto enemyAI = j.find("enemyAI"); enemyAI != j.end())
-    {
-        std::vector<EnemyShipController::Behaviour> behaviours;
-        for (const auto& [name, parameters] : enemyAI->at("shipAIs").items())
-        {
-            const auto type = ShipAITypeFromKey(name + "ShipAI");
-            if (!type)
-            {
-                TraceFormat("[ERROR] Unknown ship AI {}", name);
-                continue;
-            }
-            if (parameters.is_null())
-                continue;
-            auto behaviour = MakeShipAI(*type);
-            behaviour->ReadJson(parameters);
-            behaviours.emplace_back(*type, std::move(behaviour));
-        }
-        controller.behaviours = std::move(behaviours);
-    }
-    ReadIfPresent(j, "disabled", controller.disabled);
+    ReadFields(j, controller, EnemyShipControllerFields);
 }

@@ -1,33 +1,38 @@
 #include "game/ships/ai/RoamingShipAI.h"
 
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto TargetChangeFields =
+    std::tuple{Field("min", &RoamingShipAI::TargetChange::min), Field("max", &RoamingShipAI::TargetChange::max)};
+}
+
 void to_json(Json& j, const RoamingShipAI::TargetChange& change)
 {
-    j = Json::object();
-    j["min"] = change.min;
-    j["max"] = change.max;
+    WriteFields(j, change, TargetChangeFields);
 }
 
 void from_json(const Json& j, RoamingShipAI::TargetChange& change)
 {
-    ReadIfPresent(j, "min", change.min);
-    ReadIfPresent(j, "max", change.max);
+    ReadFields(j, change, TargetChangeFields);
+}
+
+namespace
+{
+constexpr auto RoamingShipAIFields =
+    std::tuple_cat(BaseShipAIFields, std::tuple{Field("targetPos", &RoamingShipAI::targetPos),
+                                                Field("offsetTargetChange", &RoamingShipAI::offsetTargetChange),
+                                                Field("accelerationFactor", &RoamingShipAI::accelerationFactor),
+                                                Field("rotationFactor", &RoamingShipAI::rotationFactor)});
 }
 
 void RoamingShipAI::WriteJson(Json& j) const
 {
-    BaseShipAI::WriteJson(j);
-    j["targetPos"] = targetPos;
-    j["offsetTargetChange"] = offsetTargetChange;
-    j["accelerationFactor"] = accelerationFactor;
-    j["rotationFactor"] = rotationFactor;
+    WriteFields(j, *this, RoamingShipAIFields);
 }
 
 void RoamingShipAI::ReadJson(const Json& j)
 {
-    BaseShipAI::ReadJson(j);
-    ReadIfPresent(j, "targetPos", targetPos);
-    if (const auto change = j.find("offsetTargetChange"); change != j.end())
-        from_json(*change, offsetTargetChange);
-    ReadIfPresent(j, "accelerationFactor", accelerationFactor);
-    ReadIfPresent(j, "rotationFactor", rotationFactor);
+    ReadFields(j, *this, RoamingShipAIFields);
 }

@@ -1,13 +1,17 @@
 #include "game/ships/ai/StationaryShipAI.h"
 
+namespace
+{
+constexpr auto StationaryShipAIFields =
+    std::tuple_cat(BaseShipAIFields, std::tuple{Field("activateRadius", &StationaryShipAI::activateRadius)});
+}
+
 void StationaryShipAI::WriteJson(Json& j) const
 {
-    BaseShipAI::WriteJson(j);
-    j["activateRadius"] = activateRadius;
+    WriteFields(j, *this, StationaryShipAIFields);
 }
 
 void StationaryShipAI::ReadJson(const Json& j)
 {
-    BaseShipAI::ReadJson(j);
-    ReadIfPresent(j, "activateRadius", activateRadius);
+    ReadFields(j, *this, StationaryShipAIFields);
 }

@@ -1,15 +1,18 @@
 #include "game/ships/ai/TreasureShipAI.h"
 
+namespace
+{
+constexpr auto TreasureShipAIFields =
+    std::tuple_cat(BaseShipAIFields, std::tuple{Field("doesShoot", &TreasureShipAI::doesShoot),
+                                                Field("activateRadius", &TreasureShipAI::activateRadius)});
+}
+
 void TreasureShipAI::WriteJson(Json& j) const
 {
-    BaseShipAI::WriteJson(j);
-    j["doesShoot"] = doesShoot;
-    j["activateRadius"] = activateRadius;
+    WriteFields(j, *this, TreasureShipAIFields);
 }
 
 void TreasureShipAI::ReadJson(const Json& j)
 {
-    BaseShipAI::ReadJson(j);
-    ReadIfPresent(j, "doesShoot", doesShoot);
-    ReadIfPresent(j, "activateRadius", activateRadius);
+    ReadFields(j, *this, TreasureShipAIFields);
 }

@@ -1,5 +1,7 @@
 #include "game/ships/turrets/Projectile.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "engine/Trace.h"
 
@@ -39,17 +41,18 @@ Projectile& Projectile::operator=(const Projectile& other)
     return *this;
 }
 
+namespace
+{
+constexpr auto ProjectileFields = std::tuple{Field("speed", &Projectile::speed), Field("damage", &Projectile::damage),
+                                             Field("lifeTime", &Projectile::lifeTime)};
+}
+
 void to_json(Json& j, const Projectile& projectile)
 {
-    j = Json::object();
-    j["speed"] = projectile.speed;
-    j["damage"] = projectile.damage;
-    j["lifeTime"] = projectile.lifeTime;
+    WriteFields(j, projectile, ProjectileFields);
 }
 
 void from_json(const Json& j, Projectile& projectile)
 {
-    ReadIfPresent(j, "speed", projectile.speed);
-    ReadIfPresent(j, "damage", projectile.damage);
-    ReadIfPresent(j, "lifeTime", projectile.lifeTime);
+    ReadFields(j, projectile, ProjectileFields);
 }

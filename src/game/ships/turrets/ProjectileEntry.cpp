@@ -1,15 +1,19 @@
 #include "game/ships/turrets/ProjectileEntry.h"
 
-#include "game/ships/JsonShape.h"
+#include "engine/JsonFields.h"
+
+namespace
+{
+constexpr auto ProjectileEntryFields =
+    std::tuple{Field("name", &ProjectileEntry::name), Field("weight", &ProjectileEntry::weight),
+               Field("damageMultiplier", &ProjectileEntry::damageMultiplier),
+               Field("speedMultiplier", &ProjectileEntry::speedMultiplier),
+               Field("lifeTimeMultiplier", &ProjectileEntry::lifeTimeMultiplier)};
+}
 
 void to_json(Json& j, const ProjectileEntry& entry)
 {
-    j = Json::object();
-    j["name"] = entry.name;
-    j["weight"] = entry.weight;
-    j["damageMultiplier"] = entry.damageMultiplier;
-    j["speedMultiplier"] = entry.speedMultiplier;
-    j["lifeTimeMultiplier"] = entry.lifeTimeMultiplier;
+    WriteFields(j, entry, ProjectileEntryFields);
 }
 
 void from_json(const Json& j, ProjectileEntry& entry)
@@ -19,10 +23,5 @@ void from_json(const Json& j, ProjectileEntry& entry)
         entry = ProjectileEntry{j.get<std::string>()};
         return;
     }
-    RequireObject(j);
-    ReadIfPresent(j, "name", entry.name);
-    ReadIfPresent(j, "weight", entry.weight);
-    ReadIfPresent(j, "damageMultiplier", entry.damageMultiplier);
-    ReadIfPresent(j, "speedMultiplier", entry.speedMultiplier);
-    ReadIfPresent(j, "lifeTimeMultiplier", entry.lifeTimeMultiplier);
+    ReadFields(j, entry, ProjectileEntryFields);
 }

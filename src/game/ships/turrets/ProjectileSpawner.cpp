@@ -1,5 +1,7 @@
 #include "game/ships/turrets/ProjectileSpawner.h"
 
+#include "engine/JsonFields.h"
+
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Random.h"
@@ -90,21 +92,20 @@ void ProjectileSpawner::Spawn(Entity& owner) const
     }
 }
 
+namespace
+{
+constexpr auto ProjectileSpawnerFields = std::tuple{
+    Field("cooldownTimer", &ProjectileSpawner::cooldownTimer), Field("pointsPerSec", &ProjectileSpawner::pointsPerSec),
+    Field("projectiles", &ProjectileSpawner::projectiles),
+    Field("spawnSpeedIncrease", &ProjectileSpawner::spawnSpeedIncrease), Field("levelUp", &ProjectileSpawner::levelUp)};
+}
+
 void to_json(Json& j, const ProjectileSpawner& spawner)
 {
-    j = Json::object();
-    j["cooldownTimer"] = spawner.cooldownTimer;
-    j["pointsPerSec"] = spawner.pointsPerSec;
-    j["projectiles"] = spawner.projectiles;
-    j["spawnSpeedIncrease"] = spawner.spawnSpeedIncrease;
-    j["levelUp"] = spawner.levelUp;
+    WriteFields(j, spawner, ProjectileSpawnerFields);
 }
 
 void from_json(const Json& j, ProjectileSpawner& spawner)
 {
-    ReadIfPresent(j, "cooldownTimer", spawner.cooldownTimer);
-    ReadIfPresent(j, "pointsPerSec", spawner.pointsPerSec);
-    ReadIfPresent(j, "projectiles", spawner.projectiles);
-    ReadIfPresent(j, "spawnSpeedIncrease", spawner.spawnSpeedIncrease);
-    ReadIfPresent(j, "levelUp", spawner.levelUp);
+    ReadFields(j, spawner, ProjectileSpawnerFields);
 }

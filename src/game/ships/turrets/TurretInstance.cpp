@@ -1,7 +1,7 @@
 #include "game/ships/turrets/TurretInstance.h"
 
+#include "engine/JsonFields.h"
 #include "engine/Trace.h"
-#include "game/ships/JsonShape.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 
 #include <string>
@@ -22,30 +22,31 @@ void FindTurret(TurretInstance& turret, std::string_view name)
     turret.definition = found;
 }
 
+namespace
+{
+// The definition is saved by name; reading a name looks the definition up before the
+// timing keys, so saved timing wins over the reset a new definition brings.
+constexpr auto TurretInstanceFields = std::tuple{
+    Custom<TurretInstance>(
+        "name",
+        [](const TurretInstance& turret)
+        { return turret.definition != nullptr ? turret.definition->name : std::string(); },
+        [](const Json& name, TurretInstance& turret) { FindTurret(turret, name.get<std::string>()); }),
+    Field("timeUntilNext", &TurretInstance::timeUntilNext), Field("burstShotsLeft", &TurretInstance::burstShotsLeft),
+    Angle("rotation", &TurretInstance::rotation), Field("disabled", &TurretInstance::disabled)};
+}
+
 void to_json(Json& j, const TurretInstance& turret)
 {
-    j = Json::object();
-    j["name"] = turret.definition != nullptr ? turret.definition->name : std::string();
-    j["timeUntilNext"] = turret.timeUntilNext;
-    j["burstShotsLeft"] = turret.burstShotsLeft;
-    j["rotation"] = AngleToJson(turret.rotation);
-    j["disabled"] = turret.disabled;
+    WriteFields(j, turret, TurretInstanceFields);
 }
 
 void from_json(const Json& j, TurretInstance& turret)
 {
     if (j.is_string())
-    {
         FindTurret(turret, j.get<std::string>());
-        return;
-    }
-    RequireObject(j);
-    if (const auto name = j.find("name"); name != j.end())
-        FindTurret(turret, name->get<std::string>());
-    ReadIfPresent(j, "timeUntilNext", turret.timeUntilNext);
-    ReadIfPresent(j, "burstShotsLeft", turret.burstShotsLeft);
-    ReadAngleIfPresent(j, "rotation", turret.rotation);
+    else
+        ReadFields(j, turret, TurretInstanceFields);
     // A turret is mounted at the aim it was saved with; a right click returns it there.
     turret.restRotation = turret.rotation;
-    ReadIfPresent(j, "disabled", turret.disabled);
 }
