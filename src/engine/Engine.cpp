@@ -14,6 +14,8 @@
 #include "game/scenes/StationDescriptionsConfig.h"
 #include "game/scenes/TutorialTextSystem.h"
 #include "game/ships/BuildingsConfig.h"
+#include "game/ships/TileDestruction.h"
+#include "graphics/Background.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FramePasses.h"
 #include "graphics/GraphicsSystem.h"
@@ -45,6 +47,7 @@ Engine::Engine()
     AddSystem(UiSystem::Get());
     AddSystem(PostProcessor::Get());
     AddSystem(TutorialTextSystem::Get());
+    poisonDamage = PoisonPlayerShip;
 }
 
 Engine::~Engine()

@@ -48,6 +48,19 @@ void Submit(unsigned program, Vec2f position, Vec2f size, float rotation, const 
 }
 }
 
+void DrawMeshUv(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh& mesh, const Texture& texture,
+                Vec2f uvScale, Vec2f uvOffset, const Color& tint)
+{
+    Submit(program, position, size, rotation, mesh, texture, uvScale, uvOffset, tint);
+}
+
+void DrawBareMesh(unsigned program, const Mesh& mesh)
+{
+    glUseProgram(program);
+    glBindVertexArray(mesh.VertexArray());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertices.size()));
+}
+
 void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh, const Texture* texture,
               int frameIndex, int rows, int cols)
 {

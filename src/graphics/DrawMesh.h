@@ -24,6 +24,13 @@ FrameUv SheetFrameUv(int frameIndex, int rows, int cols);
 void DrawMesh(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh, const Texture* texture,
               int frameIndex, int rows, int cols);
 
+// One draw with the texture's coordinates scaled and shifted, tinted.
+void DrawMeshUv(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh& mesh, const Texture& texture,
+                Vec2f uvScale, Vec2f uvOffset, const Color& tint);
+
+// Draws the mesh with a program whose uniforms the caller has set (no texture).
+void DrawBareMesh(unsigned program, const Mesh& mesh);
+
 // As DrawMesh, with the whole texture shifted by uvOffset and tinted.
 void DrawMeshTinted(unsigned program, Vec2f position, Vec2f size, float rotation, const Mesh* mesh,
                     const Texture* texture, const Color& tint, Vec2f uvOffset);

@@ -69,7 +69,10 @@ screen diagonal at the widest zoom and scrolls by one width per
 max(W, H) x zoomMax of travel). A grid layer scrolls one cell per gridPixelSize
 of travel while a cell is 1.41 x gridPixelSize wide, so the grid layers follow
 the camera times 1.91421 (multiplier parallax) to drift at half the world's
-speed; their cells are 1.41421 x gridPixelSize world units.
+speed; their cells are 1.41421 x gridPixelSize world units. Star and dust layers
+are grid layers too, whose cell is their whole texture (gridPixelSize = the texture's
+size), so a texel stays about 1.4 world units wide at any zoom; each follows the camera
+times 1 + sqrt(2) - pace.
 """
 
 import argparse
@@ -1397,12 +1400,7 @@ def make_map_wash(size=512):
 # width is scrolled per max(W, H) x zoomMax of travel), so these keep every
 # sky layer slower than the world, from the far nebula to the near dust.
 TEX_NEBULA = 0.02
-TEX_STARS_FAR = 0.03
-TEX_STARS_MID = 0.07
-TEX_STARS_NEAR = 0.14
 TEX_FOG = 0.35
-TEX_MOTES = 0.5
-TEX_FIELD_DUST = 0.6
 
 # A grid layer follows the camera times this factor: its cells then drift at
 # half the world's speed (the grid's own scroll adds 1.41 x the camera's move).
@@ -1448,9 +1446,27 @@ def nebula_layer(name):
     return sky(image, name, TEX_NEBULA)
 
 
+# Star and dust layers are tiled: drawn as a grid whose cell is one whole texture, so one
+# texel stays about one world unit wide however far the camera zooms out (a plain
+# repeating layer stretches its one texture over the whole widest view). A tiled layer
+# that follows the camera times k moves across the screen at (1 + sqrt(2) - k) of the
+# world's pace: k = 1 + sqrt(2) - pace.
+PACE_STARS_FAR = 0.04
+PACE_STARS_MID = 0.1
+PACE_STARS_NEAR = 0.2
+PACE_MOTES = 0.7
+PACE_FIELD_DUST = 0.85
+
+
+def tiled(texture, name, pixel_size, pace, tint=(1.0, 1.0, 1.0, 1.0), pixel_art=True):
+    image = {"grid": {"gridTexture": texture_ref(texture, pixel_art=pixel_art), "gridPixelSize": pixel_size}}
+    return layer(image, name, tint=tint, cam_factor=1.0 + math.sqrt(2.0) - pace, repeat=True,
+                 covers_screen=True, follows_camera=True, parallax=True)
+
+
 def star_layers(names=("starsFar", "starsMid", "starsNear")):
-    factors = {"starsFar": TEX_STARS_FAR, "starsMid": TEX_STARS_MID, "starsNear": TEX_STARS_NEAR}
-    return [sky({"texture": texture_ref(n + ".png")}, n, factors[n]) for n in names]
+    paces = {"starsFar": PACE_STARS_FAR, "starsMid": PACE_STARS_MID, "starsNear": PACE_STARS_NEAR}
+    return [tiled(n + ".png", n, 2048, paces[n]) for n in names]
 
 
 def galaxy_layer(pos_bounds, size_bounds, cam_factor):
@@ -1486,8 +1502,8 @@ def archetypes():
         "PlanetsBackground": (-80.0, [], 12, 11000.0, 0, 0.0),
         "ObjectsBackground": (-70.0, [], 0, 0.0, 16, 9000.0),
         "FogBackground": (-60.0, [fog_layer((0.13, 0.12, 0.26), TEX_FOG),
-                                  sky({"texture": texture_ref("dustMotes.png", pixel_art=False)}, "Motes",
-                                      TEX_MOTES, tint=(1.0, 1.0, 1.0, 0.8))], 0, 0.0, 0, 0.0),
+                                  tiled("dustMotes.png", "Motes", 1024, PACE_MOTES, tint=(1.0, 1.0, 1.0, 0.8),
+                                        pixel_art=False)], 0, 0.0, 0, 0.0),
         # The station on its own (the "Default" backdrop): a calm nebula, two
         # star depths and the blue home planet far below.
         "StationBackground": (-100.0, [nebula_layer("nebulaStation")] + star_layers(("starsFar", "starsMid"))
@@ -1504,15 +1520,15 @@ def archetypes():
                                     grid_layer("gridMap.png", 1414, (1.0, 1.0, 1.0, 0.75))], 0, 0.0, 0, 0.0),
         # Extra atmosphere while an asteroid or mine field is out there.
         "AsteroidsBackground": (-50.0, [
-            sky({"texture": texture_ref("dustMotes.png", pixel_art=False)}, "FieldHaze", TEX_MOTES * 0.9,
-                tint=(0.85, 0.72, 0.6, 0.5)),
-            sky({"texture": texture_ref("dustField.png", pixel_art=False)}, "FieldDust", TEX_FIELD_DUST,
-                tint=(0.78, 0.68, 0.58, 0.7))], 0, 0.0, 0, 0.0),
+            tiled("dustMotes.png", "FieldHaze", 1024, PACE_MOTES * 0.9, tint=(0.85, 0.72, 0.6, 0.5),
+                  pixel_art=False),
+            tiled("dustField.png", "FieldDust", 1024, PACE_FIELD_DUST, tint=(0.78, 0.68, 0.58, 0.7),
+                  pixel_art=False)], 0, 0.0, 0, 0.0),
         "MinesBackground": (-50.0, [
-            sky({"texture": texture_ref("dustMotes.png", pixel_art=False)}, "FieldHaze", TEX_MOTES * 0.9,
-                tint=(1.0, 0.5, 0.36, 0.45)),
-            sky({"texture": texture_ref("dustField.png", pixel_art=False)}, "FieldDust", TEX_FIELD_DUST,
-                tint=(1.0, 0.55, 0.38, 0.6))], 0, 0.0, 0, 0.0),
+            tiled("dustMotes.png", "FieldHaze", 1024, PACE_MOTES * 0.9, tint=(1.0, 0.5, 0.36, 0.45),
+                  pixel_art=False),
+            tiled("dustField.png", "FieldDust", 1024, PACE_FIELD_DUST, tint=(1.0, 0.55, 0.38, 0.6),
+                  pixel_art=False)], 0, 0.0, 0, 0.0),
     }
 
 

@@ -1,6 +1,7 @@
 #include "game/ships/TileDestruction.h"
 
 #include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
@@ -71,4 +72,15 @@ void DestroyTile(Entity& ship, Vec2i cell, bool byPlayer)
         ShrinkBoost(*hull);
     BurstTileIntoChunks(ship, cell, type);
     hull->buildings.erase(it);
+}
+
+void PoisonPlayerShip(float damage)
+{
+    Entity* ship = EntityManager::Get().GetPlayerShip();
+    Ship* hull = ship != nullptr ? ship->GetComponent<Ship>() : nullptr;
+    if (hull == nullptr)
+        return;
+    for (auto& [cell, tile] : hull->buildings)
+        if (tile.health >= 0.1f && tile.type != BuildingType::ControlRoom)
+            tile.health -= damage;
 }

@@ -9,3 +9,7 @@ class Entity;
 // shrinking of a running boost, and the tile's chunks flying off. byPlayer says the shot
 // that caused it was the player's.
 void DestroyTile(Entity& ship, Vec2i cell, bool byPlayer);
+
+// Poison eats at the player's ship: every tile but the control room loses the damage while
+// it still holds at least 0.1 health. What falls to nothing is the ship's own business.
+void PoisonPlayerShip(float damage);

@@ -1,0 +1,8 @@
+#include "engine/OptionValues.h"
+
+bool vfx = true;
+float sfxVolume = 1.0f;
+float musicVolume = 1.0f;
+int colorBlindMode = 0;
+bool epilepsyMode = false;
+float colorFilterIntensity = 0.5f;

@@ -1,0 +1,332 @@
+#include "ecs/Entity.h"
+#include "engine/FrameState.h"
+#include "engine/Random.h"
+#include "graphics/Background.h"
+#include "graphics/CameraManager.h"
+#include "graphics/DrawMesh.h"
+#include "graphics/Shader.h"
+#include "graphics/ShaderPrograms.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+PlanetSheets planetSheets;
+std::array<float, 3> globalLightColor{1.0f, 1.0f, 1.0f};
+std::function<void(float damage)> poisonDamage;
+
+namespace
+{
+constexpr float RadiansPerDegreeF = 0.017453292f;
+constexpr int ObjectImages = 9;
+
+float Finite(float value)
+{
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+Vec2f Finite(Vec2f value)
+{
+    return {Finite(value.x), Finite(value.y)};
+}
+
+Vec2f CameraPosition()
+{
+    return currentCamera != nullptr ? currentCamera->position : Vec2f{};
+}
+
+// The side of the square that covers the screen at the camera's widest zoom, whatever the
+// rotation: the screen's diagonal.
+float CoveringSize()
+{
+    const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
+    const float zoomMax = currentCamera != nullptr ? currentCamera->zoomMax : 1.0f;
+    return Finite(std::sqrt(2.0f * longest * longest) * zoomMax);
+}
+
+// A factor that divides must not be zero (or not a number): such a layer simply does not
+// take part in the parallax.
+bool Divides(float factor)
+{
+    return factor != 0.0f && std::isfinite(factor);
+}
+
+struct LayerDraw
+{
+    const BackgroundLayer& layer;
+
+    void operator()(const TextureImage& image) const
+    {
+        if (image.texture != nullptr)
+            DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                       *image.texture, {1.0f, 1.0f}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+    }
+
+    void operator()(const PlanetImage& planet) const
+    {
+        if (planetSheets.spheres == nullptr || currentCamera == nullptr)
+            return;
+        // A planet beyond the edge of the view costs no draw.
+        const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
+        const float reach = longest * currentCamera->currentZoom * 0.5f + std::max(layer.size.x, layer.size.y);
+        if ((currentCamera->position - layer.position).Length() > reach)
+            return;
+        const auto pass = [&](const Texture& sheet, std::int32_t cell, const std::array<float, 3>& rgb, float alpha)
+        {
+            const float cols = static_cast<float>(std::max(sheet.cols, 1));
+            const float rows = static_cast<float>(std::max(sheet.rows, 1));
+            const float column = static_cast<float>(std::clamp(cell, 0, sheet.cols - 1));
+            DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                       sheet, {1.0f / cols, 1.0f / rows}, {column / cols, 0.0f}, Color{rgb[0], rgb[1], rgb[2], alpha});
+        };
+        pass(*planetSheets.spheres, planet.sphereIndex, planet.colorB, layer.tint.a);
+        pass(*planetSheets.noise, planet.noiseIndex, planet.colorA, layer.tint.a);
+        pass(*planetSheets.light, planet.lightIndex, globalLightColor, 0.75f * layer.tint.a);
+    }
+
+    void operator()(const GridImage& grid) const
+    {
+        if (grid.gridTexture == nullptr || grid.gridPixelSize <= 0 || currentCamera == nullptr)
+            return;
+        const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
+        const float g = Finite(longest / (static_cast<float>(grid.gridPixelSize) / currentCamera->zoomMax));
+        DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                   *grid.gridTexture, {g, g}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+    }
+
+    void operator()(const NebulaImage& nebula) const
+    {
+        if (nebula.selected && nebula.nebulaTexture != nullptr)
+            DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                       *nebula.nebulaTexture, {1.0f, 1.0f}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+    }
+
+    void operator()(const FogImage& fog) const
+    {
+        const unsigned program = shaders.clouds;
+        SetUniform(program, "world",
+                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
+        SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
+        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
+        SetUniform(program, "color",
+                   Color{fog.primaryColor[0], fog.primaryColor[1], fog.primaryColor[2], layer.tint.a});
+        DrawBare(program);
+    }
+
+    void operator()(const PoisonImage& poison) const
+    {
+        const unsigned program = shaders.poison;
+        SetUniform(program, "world",
+                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
+        SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
+        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
+        SetUniform(program, "speed", poison.speed);
+        DrawBare(program);
+        if (poisonDamage && std::isfinite(poison.dps))
+            poisonDamage(poison.dps * deltaTime);
+    }
+
+    void DrawBare(unsigned program) const { DrawBareMesh(program, *layer.mesh); }
+};
+}
+
+void PlaceLayer(BackgroundLayer& layer)
+{
+    if (layer.doesRepeat)
+    {
+        layer.position = CameraPosition();
+        layer.rotation = 180.0f;
+        const float side = CoveringSize();
+        layer.size = {side, side};
+    }
+    else
+    {
+        layer.position = Finite(Vec2f{RandomFloat(0.0f, 1.0f) * layer.posBounds.x - layer.posBounds.x / 2.0f,
+                                      RandomFloat(0.0f, 1.0f) * layer.posBounds.y - layer.posBounds.y / 2.0f});
+        const float side =
+            Finite(layer.sizeBounds.x + RandomFloat(0.0f, 1.0f) * (layer.sizeBounds.y - layer.sizeBounds.x));
+        layer.size = {side, side};
+        layer.rotation = layer.doesRandomRotation ? RandomFloat(0.0f, 1.0f) * 360.0f : 180.0f;
+    }
+    layer.basePosition = layer.position;
+    layer.mesh = GetSpriteQuad();
+    if (!layer.isActive)
+    {
+        layer.fadingOut = true;
+        layer.tint.a = 0.0f;
+    }
+}
+
+void MoveLayer(BackgroundLayer& layer)
+{
+    const Vec2f c = CameraPosition();
+    if (layer.coversScreen)
+    {
+        const float side = CoveringSize();
+        layer.size = {side, side};
+    }
+    if (layer.doesRepeat)
+    {
+        if (const GridImage* grid = std::get_if<GridImage>(&layer.image.kind))
+        {
+            if (grid->gridPixelSize > 0)
+            {
+                const float cell = static_cast<float>(grid->gridPixelSize);
+                layer.uvOffset = Finite(Vec2f{std::fmod(-c.x / cell, 1.0f), std::fmod(c.y / cell, 1.0f)});
+            }
+        }
+        else
+        {
+            const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
+            const float b = longest * (currentCamera != nullptr ? currentCamera->zoomMax : 1.0f);
+            if (b > 0.0f && layer.texFactorIsMultiplier)
+                layer.uvOffset = Finite(Vec2f{-c.x * layer.texFactor / b, c.y * layer.texFactor / b});
+            else if (b > 0.0f && Divides(layer.texFactor))
+                layer.uvOffset = Finite(Vec2f{-c.x / (b * layer.texFactor), c.y / (b * layer.texFactor)});
+        }
+    }
+    const bool parallax = layer.doesParallax && (layer.camFactorIsMultiplier || Divides(layer.camFactor));
+    if (layer.followsCamera)
+    {
+        if (!parallax)
+            layer.position = c;
+        else if (layer.camFactorIsMultiplier)
+            layer.position = c * layer.camFactor;
+        else
+            layer.position = c / layer.camFactor;
+    }
+    else
+    {
+        if (!parallax)
+            layer.position = layer.basePosition;
+        else if (layer.camFactorIsMultiplier)
+            layer.position = layer.basePosition - c * layer.camFactor;
+        else
+            layer.position = layer.basePosition + c / layer.camFactor;
+    }
+    layer.position = Finite(layer.position);
+}
+
+void FadeLayer(BackgroundLayer& layer, float dt)
+{
+    float& alpha = layer.tint.a;
+    if (!std::isfinite(alpha))
+        alpha = 0.0f;
+    if (layer.fadingIn)
+        alpha += dt;
+    else if (layer.fadingOut)
+        alpha -= dt;
+    if (alpha >= 1.0f)
+    {
+        alpha = 1.0f;
+        layer.fadingIn = false;
+        layer.isActive = true;
+    }
+    else if (alpha <= 0.0f)
+    {
+        alpha = 0.0f;
+        layer.fadingOut = false;
+        layer.isActive = false;
+    }
+    else
+        layer.isActive = true;
+}
+
+BackgroundLayer Background::MakePlanet(std::int32_t index, float maxRange)
+{
+    BackgroundLayer layer;
+    layer.name = "Planet";
+    PlanetImage planet;
+    const auto cell = [](const Texture* sheet, int fallback)
+    { return RandomInt(0, (sheet != nullptr ? sheet->cols : fallback) - 1); };
+    planet.lightIndex = cell(planetSheets.light, 11);
+    planet.noiseIndex = cell(planetSheets.noise, 28);
+    planet.sphereIndex = cell(planetSheets.spheres, 3);
+    // Nine draws: the first three are spent, the next six are the two colours.
+    for (int unused = 0; unused < 3; ++unused)
+        RandomFloat(0.0f, 1.0f);
+    for (float& channel : planet.colorA)
+        channel = RandomFloat(0.0f, 1.0f);
+    for (float& channel : planet.colorB)
+        channel = RandomFloat(0.0f, 1.0f);
+    layer.image.kind = planet;
+    layer.sizeBounds = {600.0f, 2500.0f};
+    layer.posBounds = {maxRange, maxRange};
+    layer.camFactor = 1.5f + 0.025f * static_cast<float>(index);
+    layer.camFactorIsMultiplier = false;
+    layer.doesRandomRotation = true;
+    layer.doesParallax = true;
+    return layer;
+}
+
+BackgroundLayer Background::MakeObject(std::int32_t index, std::int32_t planets, float maxRange)
+{
+    BackgroundLayer layer;
+    layer.name = "Object";
+    const std::string path =
+        "Assets/Background/Objects/object" + std::to_string(RandomInt(0, ObjectImages - 1)) + ".png";
+    layer.image.kind = TextureImage{GetTexture(path, 1, 1, true)};
+    layer.sizeBounds = {200.0f, 800.0f};
+    layer.posBounds = {maxRange, maxRange};
+    layer.camFactor = 1.5f + 0.025f * static_cast<float>(planets) + 0.025f * static_cast<float>(index);
+    layer.camFactorIsMultiplier = false;
+    layer.doesRandomRotation = true;
+    layer.doesParallax = true;
+    return layer;
+}
+
+void Background::Load(Entity&)
+{
+    if (planetSheets.spheres == nullptr)
+    {
+        planetSheets.spheres = GetTexture("Assets/Background/Planets/planetSpheres.png", 3, 1, true);
+        planetSheets.noise = GetTexture("Assets/Background/Planets/planetNoise.png", 28, 1, true);
+        planetSheets.light = GetTexture("Assets/Background/Planets/planetLight.png", 11, 1, true);
+    }
+    for (BackgroundLayer& layer : layers)
+        PlaceLayer(layer);
+}
+
+void Background::Init(Entity&)
+{
+    for (std::int32_t i = 0; i < numPlanets; ++i)
+    {
+        layers.push_back(MakePlanet(i, planetMaxRange));
+        PlaceLayer(layers.back());
+    }
+    for (std::int32_t i = 0; i < numObjects; ++i)
+    {
+        layers.push_back(MakeObject(i, numPlanets, objectMaxRange));
+        PlaceLayer(layers.back());
+    }
+    std::vector<NebulaImage*> nebulae;
+    for (BackgroundLayer& layer : layers)
+        if (auto* nebula = std::get_if<NebulaImage>(&layer.image.kind))
+            nebulae.push_back(nebula);
+    if (!nebulae.empty())
+    {
+        NebulaImage& chosen = *nebulae[static_cast<std::size_t>(RandomInt(0, static_cast<int>(nebulae.size()) - 1))];
+        chosen.selected = true;
+        globalLightColor = {chosen.lightColor.r, chosen.lightColor.g, chosen.lightColor.b};
+    }
+    for (BackgroundLayer& layer : layers)
+        PlaceLayer(layer);
+}
+
+void Background::Update(Entity&, float dt)
+{
+    for (BackgroundLayer& layer : layers)
+        MoveLayer(layer);
+    for (BackgroundLayer& layer : layers)
+        FadeLayer(layer, dt);
+}
+
+void Background::Draw(Entity&)
+{
+    for (const BackgroundLayer& layer : layers)
+        if (layer.isActive && layer.size.x > 0.0f && layer.mesh != nullptr)
+            std::visit(LayerDraw{layer}, layer.image.kind);
+}
