@@ -12,6 +12,10 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
+# A clone anywhere shares the compiler cache of the others: paths are hashed relative to the
+# clone and the working folder is left out.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+
 # Line tables are enough for a failing test's backtrace and for the sanitizers' reports;
 # full debug information of the component types would double the compile time.
 build() { # folder, optimisation, extra cmake arguments...

@@ -49,14 +49,14 @@ void Entity::Exit()
         AsComponent(c).Exit(*this);
 }
 
-void Entity::ReleaseSounds()
+void Entity::Release()
 {
     for (ComponentVariant& c : components)
         std::visit(
             [](auto& component)
             {
-                if constexpr (requires { component.ReleaseSounds(); })
-                    component.ReleaseSounds();
+                if constexpr (requires { component.Release(); })
+                    component.Release();
             },
             c);
 }

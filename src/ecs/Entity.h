@@ -63,9 +63,9 @@ public:
     // Skipped when the entity's transform is out of the current camera's view.
     void Draw();
     void Exit();
-    // The entity is about to be deleted: every component that plays sounds releases the
-    // channels that would never end by themselves.
-    void ReleaseSounds();
+    // The entity is about to be deleted: components release what would outlive them (sound
+    // channels that never end by themselves, pending timers).
+    void Release();
 
     // Whether an entity at this position, with this exemption, is drawn for a camera.
     static bool InView(Vec2f position, bool alwaysRender, Vec2f cameraPosition, float cameraZoom, int width,

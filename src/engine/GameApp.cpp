@@ -21,6 +21,7 @@
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -43,6 +44,7 @@ void RegisterServiceScenes()
 
 int GameApp::Startup()
 {
+    firstFrame = true; // also for a game started again in the same process
     TraceSystem::Get().Init();
 
     const auto appData = RoamingAppDataFolder();
@@ -69,6 +71,11 @@ int GameApp::Startup()
 
     glfwSetFramebufferSizeCallback(window, OnFramebufferResize);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+    // With the pointer locked, the window system reports motion by moving the pointer and
+    // putting it back in the middle; a move that lands between the two is lost, which on a
+    // slow frame makes the cursor stick. Raw motion reports every movement as it is made.
+    if (glfwRawMouseMotionSupported() == GLFW_TRUE)
+        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -97,7 +104,7 @@ void GameApp::RunFrame()
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
-    ScaleMouseMovement();
+    MoveGameCursor();
     InputSystem::Get().ReadFrame();
 
     UpdateFrameTime();
@@ -111,17 +118,31 @@ void GameApp::RunFrame()
     firstFrame = false;
 }
 
-void GameApp::ScaleMouseMovement()
+void GameApp::MoveGameCursor()
 {
-    if (firstFrame)
-        return;
     ImGuiIO& io = ImGui::GetIO();
-    if (io.MouseDelta.x == 0.0f && io.MouseDelta.y == 0.0f)
+    if (!ImGui::IsMousePosValid(&io.MousePos))
         return;
-    io.MouseDelta.x *= mouseSensitivity;
-    io.MouseDelta.y *= mouseSensitivity;
-    io.MousePos.x += io.MouseDelta.x;
-    io.MousePos.y += io.MouseDelta.y;
+    ImVec2 position = io.MousePos;
+    if (!firstFrame && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
+    {
+        io.MouseDelta.x *= mouseSensitivity;
+        io.MouseDelta.y *= mouseSensitivity;
+        position.x += io.MouseDelta.x;
+        position.y += io.MouseDelta.y;
+    }
+    // The game's cursor stays on the window. The window system's locked pointer, the UI
+    // library's position and the point the next movement is measured from (MousePosPrev)
+    // are all set to the same place: left apart, a frame without mouse events would count
+    // the added movement again, and a move back from the edge would first cross the
+    // distance pushed beyond it.
+    position.x = std::clamp(position.x, 0.0f, static_cast<float>(screenWidth));
+    position.y = std::clamp(position.y, 0.0f, static_cast<float>(screenHeight));
+    if (position.x == io.MousePos.x && position.y == io.MousePos.y)
+        return;
+    io.MousePos = io.MousePosPrev = position;
+    if (window != nullptr)
+        glfwSetCursorPos(window, position.x, position.y);
 }
 
 void GameApp::Shutdown()
@@ -133,6 +154,7 @@ void GameApp::Shutdown()
     {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplGlfw_Shutdown();
+        ForgetFonts();
         ImGui::DestroyContext();
         uiStarted = false;
     }

@@ -28,7 +28,8 @@ public:
     void SetBeforeSwapHook(FrameHook hook, void* user);
 
 private:
-    void ScaleMouseMovement();
+    // Scales this frame's mouse movement by the sensitivity and keeps the cursor on the window.
+    void MoveGameCursor();
 
     std::optional<Engine> engine;
     FrameHook beforeSwap = nullptr;

@@ -1,6 +1,9 @@
 #include "engine/GameFlow.h"
 
 SceneKind currentSceneKind = SceneKind::MainMenu;
+int nextScene = 0;
+bool leavingScene = false;
+bool shipResetRequested = false;
 bool launched = false;
 bool eventsEnabled = false;
 bool optionPicked = false;

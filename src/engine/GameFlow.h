@@ -13,6 +13,12 @@ enum class SceneKind : int
 };
 
 extern SceneKind currentSceneKind;
+// Where a pending transition leads, numbered as SceneKind.
+extern int nextScene;
+// A scene has decided to leave (arrival, Space on the reward screen): the decision is taken once.
+extern bool leavingScene;
+// The station reloads the player's ship from the save when it is entered.
+extern bool shipResetRequested;
 extern bool launched;
 extern bool eventsEnabled;
 extern bool optionPicked;

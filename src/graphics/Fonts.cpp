@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <map>
 
 namespace
@@ -51,6 +52,11 @@ void LoadFont(const std::string& path, float sizePixels, const std::string& key)
     Trace("[Loading] Loaded and cached font '%s' from '%s'", key.c_str(), path.c_str());
 }
 
+void ForgetFonts()
+{
+    FontCache().clear();
+}
+
 void LoadGameFonts()
 {
     for (const GameFont& font : GameFonts)
@@ -73,6 +79,19 @@ bool PushFontByName(const std::string& key)
     }
     ImGui::PushFont(it->second);
     return true;
+}
+
+Vec2f MeasureText(const std::string& key, const std::string& text)
+{
+    if (ImGui::GetCurrentContext() == nullptr || !ImGui::GetIO().Fonts->IsBuilt() ||
+        ImGui::GetIO().Fonts->Fonts.empty())
+        return {0.0f, 0.0f};
+    const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    const auto& cache = FontCache();
+    if (const auto it = cache.find(key); it != cache.end() && it->second != nullptr && it->second->IsLoaded())
+        font = it->second;
+    const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text.c_str());
+    return {size.x, size.y};
 }
 
 FontScope::FontScope(const std::string& key) : pushed(PushFontByName(key))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Vec2.h"
+
 #include <string>
 
 // Adds a TrueType font at one pixel size to the UI atlas under a key. A key already
@@ -9,9 +11,18 @@ void LoadFont(const std::string& path, float sizePixels, const std::string& key)
 // Loads every game font, once, before the first UI frame builds the atlas.
 void LoadGameFonts();
 
+// Empties the cache; called as the UI library's context (which owns the fonts) is destroyed,
+// so a game started again in the same process loads its fonts anew.
+void ForgetFonts();
+
 // Makes the cached font current. Returns false, with a trace line, when nothing was
 // pushed (unknown key, or atlas not built): the caller must then not pop.
 bool PushFontByName(const std::string& key);
+
+// The size of one line of text in the cached font (the default font for an empty or unknown
+// key, or a font not yet built), measured without a frame in progress; (0, 0) before the UI
+// has fonts.
+Vec2f MeasureText(const std::string& key, const std::string& text);
 
 // Pushes a font for one scope and pops it again only if the push happened.
 class FontScope

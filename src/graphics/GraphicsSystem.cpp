@@ -64,6 +64,7 @@ void GraphicsSystem::Init()
         throw GraphicsUnavailable("no window with OpenGL 3.3 could be created (" + reason + ")");
     }
     glfwSetWindowPos(window, 0, 30);
+    isFullscreen = false; // a new window opens windowed; the first frame makes it full screen
     Trace(" [OpenGL] Window Created");
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);

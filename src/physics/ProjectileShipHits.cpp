@@ -19,6 +19,24 @@ namespace
 constexpr float BrokenHealth = 0.1f; // a tile below this breaks, a shot below this is spent
 // The tile walk is bounded by the circle, so a corrupt or enormous radius cannot spin it.
 constexpr float MaxTileReach = 4096.0f;
+constexpr float MinSweepStep = 0.25f; // tiles
+constexpr int MaxSweepSamples = 256;  // a shot crossing 64 tiles in a frame is checked coarser
+
+float Square(float x)
+{
+    return x * x;
+}
+
+// Squared distance from point p to the segment from start along path.
+float DistanceSquaredToPath(Vec2f p, Vec2f start, Vec2f path)
+{
+    const float lengthSquared = path.x * path.x + path.y * path.y;
+    float t = 0.0f;
+    if (lengthSquared > 0.0f)
+        t = std::clamp(((p.x - start.x) * path.x + (p.y - start.y) * path.y) / lengthSquared, 0.0f, 1.0f);
+    const Vec2f d = start + path * t - p;
+    return d.x * d.x + d.y * d.y;
+}
 
 bool IsPlayerShip(const Entity& ship)
 {
@@ -122,9 +140,9 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
         for (ProjectileColliderInfo& record : records)
         {
             // The reach test first: it reads only the record, not the entity.
-            const Vec2f toShip = record.current - shipTransform.position;
-            const float reach = record.radius + ship.boundingRadius;
-            if (toShip.x * toShip.x + toShip.y * toShip.y > reach * reach)
+            const Vec2f path = record.current - record.previous;
+            if (DistanceSquaredToPath(shipTransform.position, record.previous, path) >
+                Square(record.radius + ship.boundingRadius))
                 continue;
             Entity& shotEntity = *record.entity;
             if (shotEntity.isDestroyed || ship.buildings.empty())
@@ -135,19 +153,30 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
             const Transform* shotTransform = shotEntity.GetComponent<Transform>();
             if (shotTransform == nullptr)
                 continue;
-            const Vec2f c = WorldToLocal(shotTransform->position + record.collider->offsetPosition, shipTransform);
-            const float rho = shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f;
-            if (!(std::fabs(rho) < MaxTileReach) || !std::isfinite(c.x) || !std::isfinite(c.y))
+            const Vec2f end = shotTransform->position + record.collider->offsetPosition;
+            const Vec2f cEnd = WorldToLocal(end, shipTransform);
+            const Vec2f cStart = WorldToLocal(end - path, shipTransform);
+            const float rho = std::fabs(shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f);
+            if (!(rho < MaxTileReach) || !std::isfinite(cStart.x) || !std::isfinite(cStart.y) ||
+                !std::isfinite(cEnd.x) || !std::isfinite(cEnd.y))
                 continue;
-            ForEachTouchedHullTile(ship, c, std::fabs(rho),
-                                   [&](Vec2i cell)
-                                   {
-                                       std::scoped_lock lock(tilesMutex, shot.hitMutex);
-                                       if (shotEntity.isDestroyed)
-                                           return false;
-                                       HitTile(*shipEntity, cell, shotEntity, shot);
-                                       return !shotEntity.isDestroyed;
-                                   });
+            // A fast shot in a long frame moves further than a tile: the circle is swept
+            // along the frame's path in steps no longer than its radius (or a quarter
+            // tile), so it meets the first tile in its way instead of passing through.
+            const Vec2f step = cEnd - cStart;
+            const float length = std::sqrt(step.x * step.x + step.y * step.y);
+            const int samples =
+                std::clamp(static_cast<int>(std::ceil(length / std::max(rho, MinSweepStep))), 1, MaxSweepSamples);
+            for (int k = 1; k <= samples && !shotEntity.isDestroyed; ++k)
+                ForEachTouchedHullTile(ship, cStart + step * (static_cast<float>(k) / static_cast<float>(samples)), rho,
+                                       [&](Vec2i cell)
+                                       {
+                                           std::scoped_lock lock(tilesMutex, shot.hitMutex);
+                                           if (shotEntity.isDestroyed)
+                                               return false;
+                                           HitTile(*shipEntity, cell, shotEntity, shot);
+                                           return !shotEntity.isDestroyed;
+                                       });
         }
     }
 }

@@ -20,7 +20,14 @@ public:
     Vec2f initialSize;         // as given at creation, for layouts that scale it
     Vec2f pos;                 // offset of the centre from the anchor, or top left without one
     Vec2f initialPos;
+
+    // Takes the owning entity's name as the UI window's name.
+    void Init(Entity& owner) override;
 };
+
+// The element's top-left corner on the screen: the anchor's point moved by pos, less half
+// the size; with no anchor, pos itself.
+Vec2f AnchorPoint(const Ui& element);
 
 // The keys every UI element starts with, in its table (engine/JsonFields.h); each element
 // lists its own keys after them.

@@ -23,6 +23,16 @@ public:
     ButtonState state = ButtonState::Idle;
     ButtonState previousState = ButtonState::Idle;
     bool pressed = false; // pressed on the button and not yet released
+
+    // Both make sure the shared button sounds are loaded.
+    void Load(Entity& owner) override;
+    void Init(Entity& owner) override;
+    // Draws the button in the colours of its state; a completed click calls onClick once.
+    // While uiButtonsBlocked the button shows Idle and ignores the mouse.
+    void Draw(Entity& owner) override;
+
+private:
+    void Hover(bool hoveredNow, bool leftPressedNow);
 };
 
 // {"imguiName", "size", "pos", "anchor", "label", "imageFilepath", "style"}; the anchor is

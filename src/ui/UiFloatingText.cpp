@@ -1,5 +1,9 @@
 #include "ui/UiFloatingText.h"
 
+#include "ecs/Entity.h"
+#include "graphics/Fonts.h"
+#include "ui/UiWindow.h"
+
 namespace
 {
 constexpr auto UiFloatingTextFields = std::tuple_cat(UiFields, std::tuple{Field("label", &UiFloatingText::label)});
@@ -13,4 +17,22 @@ void to_json(Json& j, const UiFloatingText& text)
 void from_json(const Json& j, UiFloatingText& text)
 {
     ReadFields(j, text, UiFloatingTextFields);
+}
+
+void UiFloatingText::Draw(Entity& owner)
+{
+    if (imguiName.empty() || hidden)
+        return;
+    const ElementFont fontScope(font);
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(textColor.r, textColor.g, textColor.b, textColor.a));
+    PlaceElementWindow(*this);
+    BeginElementWindow(owner.name, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav);
+    if (centred)
+    {
+        const float width = ImGui::CalcTextSize(label.c_str()).x;
+        ImGui::SetCursorPosX((ImGui::GetWindowSize().x - width) * 0.5f);
+    }
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::End();
+    ImGui::PopStyleColor();
 }

@@ -15,6 +15,9 @@ public:
     std::string font; // a font name such as "PixelOperatorMono@28"; empty for the default
     bool hidden = false;
     bool centred = false; // centre the text across its window's width
+
+    // In the window named after the owning entity, in textColor and font.
+    void Draw(Entity& owner) override;
 };
 
 // {"imguiName", "size", "pos", "label"}. The anchor is not kept in files, so a text read from

@@ -22,7 +22,17 @@ public:
     float duration = 1.0f;
     bool fading = false;
     bool fadeDone = false;
-    std::uint64_t fadeTimerId = 0; // a delayed fade's pending start timer; 0 for none
+    int fadeTimerId = 0; // a delayed fade's pending start timer; 0 for none
+
+    // Advances the fade by the gameplay time.
+    void Update(Entity& owner, float dt) override;
+    void Draw(Entity& owner) override;
+    // The image is going away: a pending delayed fade is cancelled.
+    void Release();
+
+    // Fades the opacity from one value to another over duration seconds, starting after
+    // delay seconds (at once when delay is 0 or less). A new fade replaces a pending one.
+    void StartFade(Entity& owner, float from, float to, float duration, float delay);
 };
 
 // {"imguiName", "size", "pos", "anchor", "imageFilepath", "style"}; the anchor is read as a

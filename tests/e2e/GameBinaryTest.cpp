@@ -1,9 +1,7 @@
+#include "support/GameProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,50 +9,12 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 using namespace std::chrono_literals;
-
-Window FindWindowNamed(Display* display, Window from, const std::string& name)
-{
-    char* title = nullptr;
-    if (XFetchName(display, from, &title) != 0 && title != nullptr)
-    {
-        const bool match = name == title;
-        XFree(title);
-        if (match)
-            return from;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, from, &root, &parent, &children, &count) != 0)
-    {
-        for (unsigned i = 0; i < count && found == 0; ++i)
-            found = FindWindowNamed(display, children[i], name);
-        XFree(children);
-    }
-    return found;
-}
-
-// What a window manager sends when the player clicks the close button.
-void RequestClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -68,61 +28,26 @@ std::vector<std::string> Lines(const std::string& text)
 
 TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
 {
-    const std::string saveRoot = TestEnv().root + "/binary-appdata";
-    const std::string screenshot = TestEnv().root + "/binary-frame.png";
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
-    {
-        setenv("XDG_DATA_HOME", saveRoot.c_str(), 1);
-        // Under the sanitizers: the game unloads the GL driver as it exits, which leaves the
-        // driver's own allocations unattributable. Leaks are checked by the in-process tests.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        if (chdir(TestEnv().gameFolder.c_str()) != 0)
-            _exit(127);
-        execl(GameBinaryPath().c_str(), "quillane", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    GameProcess game("binary");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForWindow(10.0)) << "the game window never appeared";
 
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    Window window = 0;
-    for (int i = 0; i < 200 && window == 0; ++i)
-    {
-        std::this_thread::sleep_for(50ms);
-        window = FindWindowNamed(display, DefaultRootWindow(display), "Quillane");
-    }
-    ASSERT_NE(window, 0u) << "the game window never appeared";
     // The window shows before the game has loaded its content; a busy machine may take a
     // while longer to draw a frame in full screen.
-    const std::string grab = "import -window root " + screenshot;
+    const std::string screenshot = game.ScreenshotPath("binary-frame.png");
     const std::string count = "test \"$(convert " + screenshot + " -format '%[fx:maxima.intensity>0.1]' info:)\" = 1";
     bool drawn = false;
     for (int attempt = 0; attempt < 30 && !drawn; ++attempt)
     {
         std::this_thread::sleep_for(500ms);
-        ASSERT_EQ(std::system(grab.c_str()), 0);
+        ASSERT_TRUE(game.Screenshot("binary-frame.png"));
         drawn = std::system(count.c_str()) == 0;
     }
     EXPECT_TRUE(drawn) << "the frame is blank";
-    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
-        std::filesystem::copy_file(screenshot, std::string(folder) + "/binary-frame.png",
-                                   std::filesystem::copy_options::overwrite_existing);
 
-    RequestClose(display, window);
-    int status = -1;
-    for (int i = 0; i < 200; ++i)
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            break;
-        std::this_thread::sleep_for(50ms);
-    }
-    XCloseDisplay(display);
-    ASSERT_TRUE(WIFEXITED(status)) << "the game did not exit on a close request";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(game.Close(), 0) << "the game did not exit cleanly on a close request";
 
-    const auto lines = Lines(ReadWholeFile(saveRoot + "/Morvale/Quillane/trace.log"));
+    const auto lines = game.TraceLines();
     const auto exiting = std::find(lines.begin(), lines.end(), " [Engine] Exiting");
     ASSERT_GE(lines.end() - exiting, 22);
     const std::vector<std::string> tail(exiting, exiting + 22);

@@ -22,6 +22,11 @@ TEST(GameApp, MouseMovementIsScaledBySensitivity)
     EXPECT_FLOAT_EQ(io.MouseDelta.y, -4.0f);
     EXPECT_FLOAT_EQ(io.MousePos.x - before.x, 12.0f) << "the raw movement plus the scaled one";
     EXPECT_FLOAT_EQ(io.MousePos.y - before.y, -6.0f);
+
+    const ImVec2 moved = io.MousePos;
+    game.StepFrames(5);
+    EXPECT_FLOAT_EQ(io.MousePos.x, moved.x) << "the cursor stops when the mouse stops";
+    EXPECT_FLOAT_EQ(io.MousePos.y, moved.y);
 }
 
 TEST(GameApp, KeysReachTheGameThroughTheWindowSystem)

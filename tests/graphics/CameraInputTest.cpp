@@ -23,7 +23,7 @@ protected:
         game.StepFrames(3);
         SetCamera("FreeCam");
         ASSERT_NE(currentCamera, nullptr);
-        game.MoveMouse(screenWidth / 2, screenHeight / 2);
+        game.PointAt(screenWidth / 2, screenHeight / 2);
         game.StepFrames(3);
     }
 
@@ -87,7 +87,7 @@ TEST_F(FreeCamGame, WheelZoomsWithinTheLimits)
 
 TEST_F(FreeCamGame, RightDragKeepsTheGrabbedPointUnderTheCursor)
 {
-    game.MoveMouse(300, 200);
+    game.PointAt(300, 200);
     game.StepFrames(3);
     const Vec2f grabbed = ScreenToWorld();
     game.MouseButton(GLFW_MOUSE_BUTTON_RIGHT, true);

@@ -52,7 +52,7 @@ TEST(Renderer, DrawsTheGameCursorAboveTheWorld)
     GameHarness game;
     ASSERT_EQ(game.Start(), 0);
     game.StepFrames(2);
-    game.MoveMouse(400, 300);
+    game.PointAt(400, 300);
     game.StepFrames(2);
     const GameHarness::Image image = game.CaptureFrame();
     image.Keep("renderer-cursor.png");

@@ -206,3 +206,23 @@ TEST_F(ProjectileShipHits, ACutOffPartFallsAwayButThePlayerKeepsAWreck)
     EXPECT_TRUE(hull.destroyed);
     EXPECT_TRUE(hull.buildings.empty()) << "the control room was its last tile";
 }
+
+TEST_F(ProjectileShipHits, AShotThatCrossesAShipInOneFrameHitsTheFirstTileInItsWay)
+{
+    // At 10 frames a second a bullet travels several tiles per frame: it must not pass
+    // through a hull it jumped over.
+    Entity& target = AddTestShip(Block(), true);
+    const Ship& hull = *target.GetComponent<Ship>();
+    const float shieldingHealth = hull.buildings.at({1, 1}).health;
+    Entity& shot = MakeShot({-5.0f, 1.0f}, 0.1f, 3.0f, nullptr);
+    Collide();
+    shot.GetComponent<Transform>()->position = Vec2f{-3.0f, 1.0f} * Tile;
+    Collide();
+    ASSERT_FALSE(shot.isDestroyed) << "the path so far stops short of the hull";
+
+    shot.GetComponent<Transform>()->position = Vec2f{5.0f, 1.0f} * Tile;
+    Collide();
+    EXPECT_TRUE(shot.isDestroyed);
+    EXPECT_FLOAT_EQ(hull.buildings.at({-1, 1}).health, 2.0f) << "the near tile took the shot";
+    EXPECT_FLOAT_EQ(hull.buildings.at({1, 1}).health, shieldingHealth) << "the far shielding is untouched";
+}

@@ -24,10 +24,21 @@ public:
         void Keep(const std::string& name) const;
     };
 
-    GameHarness();
+    // Where the game is once started. The logos react to any key by opening the main menu,
+    // which clears the world; most tests build a world of their own in the empty sandbox
+    // scene instead.
+    enum class Opening
+    {
+        Sandbox,
+        Logos,
+    };
+
+    explicit GameHarness(Opening opening = Opening::Sandbox);
     ~GameHarness();
 
-    // Runs the game's start-up; returns its exit code (0 when the loop may run).
+    // Runs the game's start-up; returns its exit code (0 when the loop may run). Frames are
+    // read back pixel for pixel, so the decorative screen effects (scanlines, waves, colour
+    // fringes) start switched off; a test that wants them turns them on.
     int Start();
     void StepFrames(int count);
     // Steps one frame and returns what it drew, read back before the buffer swap.
@@ -42,7 +53,8 @@ public:
     // Input through the X server (XTest), taken up by the next frame's event poll.
     void KeyDown(int glfwKey);
     void KeyUp(int glfwKey);
-    void MoveMouse(int x, int y);     // to window pixels
+    // The game's own cursor onto a window pixel, as a player's mouse would move it there.
+    void PointAt(int x, int y);
     void MoveMouseBy(int dx, int dy); // relative, as a physical mouse moves
     void MouseButton(int glfwButton, bool down);
     void MouseWheel(int steps); // positive away from the player
@@ -51,6 +63,7 @@ private:
     static void Capture(void* self);
 
     GameApp app;
+    Opening opening;
     bool started = false;
     Image captured;
 };

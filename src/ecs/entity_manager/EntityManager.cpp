@@ -173,7 +173,7 @@ void EntityManager::Update(float dt)
 
 void EntityManager::Remove(ManagedEntity* record)
 {
-    record->entity->ReleaseSounds();
+    record->entity->Release();
     drawOrder.Remove(record);
     updateOrder.Remove(record);
     nameOrder.Remove(record);
@@ -188,7 +188,7 @@ void EntityManager::DeleteDestroyed()
         return;
     for (ManagedEntity* record : inDrawOrder)
         if (record->entity->isDestroyed)
-            record->entity->ReleaseSounds();
+            record->entity->Release();
     drawOrder.RemoveDestroyed();
     updateOrder.RemoveDestroyed();
     nameOrder.RemoveDestroyed();

@@ -45,6 +45,7 @@ void SceneSystem::SwitchScene(IScene& target)
     if (!target.active)
         Activate(target);
     std::printf("Switching to scene %.*s\n", static_cast<int>(target.name.size()), target.name.data());
+    std::fflush(stdout);
     ClearParticles();
 }
 

@@ -1,8 +1,125 @@
 #include "game/scenes/MainMenuScene.h"
 
-#include "engine/GameFlow.h"
+#include "audio/MusicSystem.h"
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
+#include "game/scenes/SceneFlow.h"
+#include "graphics/CameraManager.h"
+#include "graphics/PostProcessor.h"
+#include "particles/ParticleEmitter.h"
+#include "physics/Transform.h"
+#include "ui/ButtonStyles.h"
+#include "ui/UiButton.h"
+#include "ui/UiElements.h"
+#include "ui/UiImage.h"
+
+namespace
+{
+constexpr int LargeTitleWidth = 1800;
+constexpr float ButtonGap = 65.0f;
+const char* const Buttons[] = {"startButton", "continueButton", "creditsButton"};
+const char* const Pictures[] = {"gameTitle", "gameTitleBg"};
+
+// The buttons' top row: 150 plus a button's height above the bottom of the screen.
+float FirstButtonY()
+{
+    return static_cast<float>(screenHeight) - 150.0f - 105.0f;
+}
+
+template <typename Element>
+Element* Find(const char* name)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
+}
+}
+
+const char* MainMenuScene::TitleImage(int width)
+{
+    return width >= LargeTitleWidth ? "Assets/Logo/titleQuillane_2x.png" : "Assets/Logo/titleQuillane.png";
+}
 
 void MainMenuScene::Init()
 {
     currentSceneKind = SceneKind::MainMenu;
+    PostProcessor::Get().ResetEffects();
+    SetCamera("MainMenuCam");
+    EntityManager& entities = EntityManager::Get();
+    entities.ClearEntities();
+    for (const char* sky : {"MenuBackground", "StarsBackground", "PlanetsBackground", "FogBackground"})
+        entities.MakeEntity(sky, "");
+    if (Entity* stars = entities.MakeEntity("StarEmitter", ""))
+        if (Transform* transform = stars->GetComponent<Transform>(); transform != nullptr && currentCamera != nullptr)
+            transform->position = currentCamera->position;
+    BuildUi();
+    PlaySong("Title Theme");
+}
+
+void MainMenuScene::BuildUi()
+{
+    // Elements stack in the order they are made: the pictures first, under the buttons.
+    const bool large = screenWidth >= LargeTitleWidth;
+    CreateImage("gameTitleBg", large ? "Assets/Logo/imageRadialGradient_2x.png" : "Assets/Logo/imageRadialGradient.png",
+                "C", 0.0f, 0.0f, large ? 2160.0f : 1080.0f, large ? 1440.0f : 720.0f);
+    CreateImage("gameTitle", TitleImage(screenWidth), "C", 0.0f, 0.0f, large ? 1764.0f : 881.0f,
+                large ? 220.0f : 110.0f);
+    const ButtonStyle style = MenuButtonStyle();
+    const float y = FirstButtonY();
+    CreateButton("startButton", "New Game", StartNewGame, "T", 0.0f, y, 200.0f, 50.0f, style);
+    CreateButton("continueButton", "Continue", GoToStation, "T", 0.0f, y + ButtonGap, 200.0f, 50.0f, style);
+    CreateButton("creditsButton", "Credits", GoToCredits, "T", 0.0f, y + 2.0f * ButtonGap, 200.0f, 50.0f, style);
+    lastWidth = screenWidth;
+    lastHeight = screenHeight;
+    StartEnterOverlay();
+}
+
+void MainMenuScene::Arrange()
+{
+    const float y = FirstButtonY();
+    for (int i = 0; i < 3; ++i)
+        if (UiButton* button = Find<UiButton>(Buttons[i]))
+            button->pos.y = y + ButtonGap * static_cast<float>(i);
+    const bool large = screenWidth >= LargeTitleWidth;
+    if (UiImage* title = Find<UiImage>("gameTitle"))
+    {
+        title->imageFilepath = TitleImage(screenWidth);
+        title->size = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
+    }
+    if (UiImage* glow = Find<UiImage>("gameTitleBg"))
+    {
+        glow->imageFilepath = large ? "Assets/Logo/imageRadialGradient_2x.png" : "Assets/Logo/imageRadialGradient.png";
+        glow->size = large ? Vec2f{2160.0f, 1440.0f} : Vec2f{1080.0f, 720.0f};
+    }
+    if (Entity* stars = EntityManager::Get().FindEntity("StarEmitter"); stars != nullptr && currentCamera != nullptr)
+        if (ParticleEmitter* emitter = stars->GetComponent<ParticleEmitter>())
+        {
+            const float zoom = currentCamera->currentZoom;
+            emitter->rangeBox = {static_cast<float>(screenWidth) / 2.0f * zoom,
+                                 static_cast<float>(screenHeight) / 2.0f * zoom};
+        }
+}
+
+void MainMenuScene::Update(float)
+{
+    if (screenWidth != lastWidth || screenHeight != lastHeight)
+    {
+        lastWidth = screenWidth;
+        lastHeight = screenHeight;
+        Arrange();
+    }
+    // The pause menu draws over the title screen: the title's own controls step aside.
+    for (const char* name : Buttons)
+        if (UiButton* button = Find<UiButton>(name))
+            button->hidden = pauseMenuOpen;
+    for (const char* name : Pictures)
+        if (UiImage* picture = Find<UiImage>(name))
+            picture->hidden = pauseMenuOpen;
+    FollowSceneFlow();
+}
+
+void MainMenuScene::Exit()
+{
+    EntityManager::Get().ClearEntities();
+    RemoveSceneOverlays();
 }

@@ -38,7 +38,7 @@ public:
 
     TurretDefinition* selectedTurret = nullptr; // the definition last bought; quick mount repeats it
 
-    void ReleaseSounds();
+    void Release();
 
     // Reads the keyboard and mouse: thrust, turning, boost and turret aiming.
     void Update(Entity& owner, float dt) override;

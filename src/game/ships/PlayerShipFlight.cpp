@@ -39,7 +39,7 @@ float TurnKeys(const InputFrame& input)
 }
 }
 
-void PlayerShipController::ReleaseSounds()
+void PlayerShipController::Release()
 {
     for (Sound* sound : {&buildTileSound, &eraseTileSound, &denySound, &hoverSound})
         sound->Release();

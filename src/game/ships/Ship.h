@@ -80,7 +80,7 @@ public:
     // PhysicsAdvanced, repairs tile health read from the file and derives the rest.
     void Load(Entity& owner) override;
     // The ship is going away: its engine loops stop.
-    void ReleaseSounds();
+    void Release();
     void Init(Entity& owner) override;
     void Update(Entity& owner, float dt) override;
     void Draw(Entity& owner) override;

@@ -65,7 +65,7 @@ void Ship::Load(Entity& owner)
     owner.AddComponent(PhysicsAdvanced{});
 }
 
-void Ship::ReleaseSounds()
+void Ship::Release()
 {
     for (Sound* sound : {&thrusterSound, &boosterSound, &boostDeniedSound, &tileHitSound, &tileDestroyedSound,
                          &generatorDestroyedSound, &explosionSound, &enemyDestroyedSound})

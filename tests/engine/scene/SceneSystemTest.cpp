@@ -40,7 +40,7 @@ std::vector<std::string> ActiveScenes()
 
 TEST(SceneSystem, StartUpRegistersEveryScene)
 {
-    GameHarness game;
+    GameHarness game(GameHarness::Opening::Logos);
     ASSERT_EQ(game.Start(), 0);
 
     const std::vector<std::string> expected = {
@@ -69,7 +69,7 @@ TEST(SceneSystem, StartUpRegistersEveryScene)
 
 TEST(SceneSystem, SwitchLeavesTheOldSceneBeforeEnteringTheNew)
 {
-    GameHarness game;
+    GameHarness game(GameHarness::Opening::Logos);
     ASSERT_EQ(game.Start(), 0);
     SceneSystem& scenes = SceneSystem::Get();
     particleTime = 3.0f;

@@ -1,0 +1,19 @@
+#include "ui/ButtonStyles.h"
+
+ButtonStyle MenuButtonStyle()
+{
+    ButtonStyle style;
+    style.borderStroke = 2.0f;
+    style.borderCornerRadius = 6.0f;
+    style.fillColor = {0.03f, 0.07f, 0.13f, 0.78f};
+    style.fillHoverColor = {0.06f, 0.2f, 0.28f, 0.9f};
+    style.fillClickedColor = {0.12f, 0.42f, 0.5f, 0.95f};
+    style.borderColor = {0.21f, 0.84f, 0.91f, 0.55f};
+    style.borderHoverColor = {0.45f, 0.95f, 1.0f, 1.0f};
+    style.borderClickedColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    style.textColor = {0.85f, 0.95f, 1.0f, 1.0f};
+    style.textHoverColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    style.textClickedColor = {0.05f, 0.1f, 0.15f, 1.0f};
+    style.fontID = "PixelOperatorMono@28";
+    return style;
+}

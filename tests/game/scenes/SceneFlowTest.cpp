@@ -1,0 +1,141 @@
+#include "game/scenes/SceneFlow.h"
+
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
+#include "engine/scene/ControllerScene.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/scenes/CreditsScene.h"
+#include "game/scenes/LevelSelectScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/RewardScene.h"
+#include "game/scenes/StationScene.h"
+#include "game/scenes/TransportScene.h"
+#include "game/scenes/VictoryScene.h"
+#include "graphics/WindowState.h"
+#include "support/GameHarness.h"
+#include "ui/ButtonSounds.h"
+#include "ui/ButtonStyles.h"
+#include "ui/UiButton.h"
+#include "ui/UiElements.h"
+#include "ui/UiImage.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class SceneFlowGame : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(game.Start(), 0);
+        game.StepFrames(2);
+    }
+
+    // The one game scene running, by name.
+    static std::string ActiveScene()
+    {
+        std::string active;
+        for (IScene* scene : SceneSystem::Get().GetScene<ControllerScene>()->SwitchableScenes())
+            if (scene->active)
+                active += std::string(scene->name);
+        return active;
+    }
+
+    GameHarness game;
+};
+}
+
+TEST_F(SceneFlowGame, TwoButtonsPressedInOneFadeDoOnlyTheFirst)
+{
+    SwitchToMainMenu();
+    game.StepFrames(2);
+    GoToCredits();
+    GoToStation();
+    EXPECT_EQ(nextScene, static_cast<int>(SceneKind::Credits));
+    EXPECT_TRUE(uiButtonsBlocked);
+    for (int frame = 0; frame < 120 && ActiveScene() == "MainMenuScene"; ++frame)
+        game.StepFrames(1);
+    EXPECT_EQ(ActiveScene(), "CreditsScene");
+}
+
+TEST_F(SceneFlowGame, AButtonClicksOnceAndItsSoundsPlayOncePerVisit)
+{
+    SwitchToMainMenu();
+    int clicks = 0;
+    Entity* entity = CreateButton(
+        "testButton", "Test", [&clicks] { ++clicks; }, "C", 0.0f, 0.0f, 300.0f, 100.0f, MenuButtonStyle());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(CreateButton("testButton", "Again", nullptr, "C", 0.0f, 0.0f, 10.0f, 10.0f, MenuButtonStyle()), nullptr)
+        << "one element per name";
+    for (int frame = 0; frame < 90 && transitionActive; ++frame)
+        game.StepFrames(1);
+    game.StepFrames(60); // the enter fade is over
+
+    const int cx = screenWidth / 2, cy = screenHeight / 2;
+    game.PointAt(cx - 600, cy);
+    game.StepFrames(3);
+    game.MoveMouseBy(300, 0); // the cursor moves twice as far at the default sensitivity
+    game.StepFrames(3);
+    const UiButton& button = *entity->GetComponent<UiButton>();
+    EXPECT_EQ(button.state, ButtonState::Hovered);
+    EXPECT_TRUE(buttonSounds.hover.playedLatch) << "entering plays the hover sound once";
+    game.MoveMouseBy(20, 5);
+    game.StepFrames(3);
+    EXPECT_TRUE(buttonSounds.hover.playedLatch) << "moving within plays nothing more";
+
+    for (int click = 0; click < 2; ++click)
+    {
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+        game.StepFrames(2);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+        game.StepFrames(2);
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(buttonSounds.accept.playedLatch) << "the second click in a row is silent";
+
+    // Pressed on the button, released off it: no click.
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.MoveMouseBy(-320, -5);
+    game.StepFrames(2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(buttonSounds.hover.playedLatch) << "leaving clears the hover latch";
+}
+
+TEST_F(SceneFlowGame, TheExitFadeCoversAButtonJustClicked)
+{
+    SwitchToMainMenu();
+    Entity* entity =
+        CreateButton("coveredButton", "Under", nullptr, "C", 0.0f, 0.0f, 300.0f, 100.0f, MenuButtonStyle());
+    ASSERT_NE(entity, nullptr);
+    for (int frame = 0; frame < 90 && transitionActive; ++frame)
+        game.StepFrames(1);
+    game.StepFrames(30);
+    game.PointAt(screenWidth / 2, screenHeight / 2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(2);
+
+    // Leaving the map for a scene it has no way to: the overlay stays once it is opaque.
+    currentSceneKind = SceneKind::LevelSelect;
+    nextScene = -1;
+    StartExitOverlay();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game.StepFrames(1);
+        currentSceneKind = SceneKind::LevelSelect; // the main menu would put its own kind back
+    }
+    const GameHarness::Image image = game.CaptureFrame();
+    image.Keep("exit-fade-over-button.png");
+    const std::uint32_t centre = image.Pixel(image.width / 2, image.height / 2 + 30);
+    EXPECT_LT((centre >> 24) + ((centre >> 16) & 0xFF) + ((centre >> 8) & 0xFF), 40u)
+        << "the button shows through the exit fade: " << std::hex << centre;
+}

@@ -1,0 +1,180 @@
+#include "support/GameProcess.h"
+
+#include "support/TestEnvironment.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+Window FindWindowNamed(Display* display, Window from, const std::string& name)
+{
+    char* title = nullptr;
+    if (XFetchName(display, from, &title) != 0 && title != nullptr)
+    {
+        const bool match = name == title;
+        XFree(title);
+        if (match)
+            return from;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, from, &root, &parent, &children, &count) != 0)
+    {
+        for (unsigned i = 0; i < count && found == 0; ++i)
+            found = FindWindowNamed(display, children[i], name);
+        XFree(children);
+    }
+    return found;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+}
+
+GameProcess::GameProcess(const std::string& label, const std::vector<std::string>& extraEnvironment)
+    : root(TestEnv().root + "/" + label), saveFolder(root + "/appdata/Morvale/Quillane/"),
+      outputPath(root + "/stdout.txt")
+{
+    std::filesystem::create_directories(root + "/appdata");
+    const std::string dataHome = root + "/appdata";
+    const pid_t child = fork();
+    if (child < 0)
+        return;
+    if (child == 0)
+    {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        // Under the sanitizers: the game unloads the GL driver as it exits, which leaves the
+        // driver's own allocations unattributable. Leaks are checked by the in-process tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        for (const std::string& entry : extraEnvironment)
+        {
+            const auto equals = entry.find('=');
+            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+        }
+        const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0)
+            dup2(out, STDOUT_FILENO);
+        if (chdir(TestEnv().gameFolder.c_str()) != 0)
+            _exit(127);
+        execl(GameBinaryPath().c_str(), "quillane", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    pid = child;
+}
+
+GameProcess::~GameProcess()
+{
+    if (pid > 0)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+bool GameProcess::WaitForWindow(double seconds)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (window == 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(50ms);
+        window = FindWindowNamed(display, DefaultRootWindow(display), "Quillane");
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+int GameProcess::WaitForOutput(const std::string& text, double seconds, int after)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do
+    {
+        const auto lines = OutputLines();
+        for (std::size_t i = static_cast<std::size_t>(std::max(after, 0)); i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos)
+                return static_cast<int>(lines.size());
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return -1;
+}
+
+std::vector<std::string> GameProcess::OutputLines() const
+{
+    return Lines(ReadWholeFile(outputPath));
+}
+
+std::vector<std::string> GameProcess::TraceLines() const
+{
+    return Lines(ReadWholeFile(saveFolder + "trace.log"));
+}
+
+std::string GameProcess::ScreenshotPath(const std::string& name) const
+{
+    return root + "/" + name;
+}
+
+bool GameProcess::Screenshot(const std::string& name) const
+{
+    const std::string path = ScreenshotPath(name);
+    if (std::system(("import -window root " + path).c_str()) != 0)
+        return false;
+    if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
+        std::filesystem::copy_file(path, std::string(folder) + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    return true;
+}
+
+int GameProcess::Close()
+{
+    if (pid <= 0)
+        return -1;
+    Display* display = XOpenDisplay(nullptr);
+    if (display != nullptr && window != 0)
+    {
+        // What a window manager sends when the player clicks the close button.
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+    }
+    if (display != nullptr)
+        XCloseDisplay(display);
+    int status = -1;
+    for (int i = 0; i < 200; ++i)
+    {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+}
