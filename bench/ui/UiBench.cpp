@@ -1,3 +1,5 @@
+#include "../graphics/HiddenContext.h"
+
 #include "ecs/Entity.h"
 #include "engine/FrameState.h"
 #include "graphics/GL.h"
@@ -21,22 +23,6 @@
 
 namespace
 {
-// A hidden window is enough for a current GL 3.3 context.
-bool MakeContext()
-{
-    if (glfwInit() == GLFW_FALSE)
-        return false;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    GLFWwindow* hidden = glfwCreateWindow(64, 64, "bench", nullptr, nullptr);
-    if (hidden == nullptr)
-        return false;
-    glfwMakeContextCurrent(hidden);
-    return gladLoadGL(glfwGetProcAddress) != 0;
-}
-
 template <typename Element>
 std::unique_ptr<Entity> Make(const std::string& name, Element element, float x, float y)
 {
