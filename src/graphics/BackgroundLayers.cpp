@@ -107,10 +107,7 @@ struct LayerDraw
     void operator()(const FogImage& fog) const
     {
         const unsigned program = shaders.clouds;
-        SetUniform(program, "world",
-                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
-        SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
-        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
+        PlaceOnLayer(program);
         SetUniform(program, "color",
                    Color{fog.primaryColor[0], fog.primaryColor[1], fog.primaryColor[2], layer.tint.a});
         DrawBare(program);
@@ -119,14 +116,21 @@ struct LayerDraw
     void operator()(const PoisonImage& poison) const
     {
         const unsigned program = shaders.poison;
-        SetUniform(program, "world",
-                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
-        SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
-        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
+        PlaceOnLayer(program);
         SetUniform(program, "speed", poison.speed);
         DrawBare(program);
         if (poisonDamage && std::isfinite(poison.dps))
             poisonDamage(poison.dps * deltaTime);
+    }
+
+    // The layer's place and its whole picture, scrolled by its offset, for a program that
+    // paints the layer itself (fog, poison).
+    void PlaceOnLayer(unsigned program) const
+    {
+        SetUniform(program, "world",
+                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
+        SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
+        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
     }
 
     void DrawBare(unsigned program) const { DrawBareMesh(program, *layer.mesh); }
