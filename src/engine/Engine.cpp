@@ -17,6 +17,7 @@
 #include "game/ships/TileDestruction.h"
 #include "graphics/Background.h"
 #include "graphics/CameraManager.h"
+#include "game/scenes/BuildHud.h"
 #include "graphics/FramePasses.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/PostProcessor.h"
@@ -48,6 +49,7 @@ Engine::Engine()
     AddSystem(PostProcessor::Get());
     AddSystem(TutorialTextSystem::Get());
     poisonDamage = PoisonPlayerShip;
+    afterUpdate = [] { RunBuildHud(buildHud); };
 }
 
 Engine::~Engine()
@@ -71,6 +73,8 @@ void Engine::Update(float dt)
 {
     for (auto& [type, system] : systems)
         system->Update(dt);
+    if (afterUpdate)
+        afterUpdate();
 }
 
 void Engine::Draw()

@@ -3,6 +3,7 @@
 #include "engine/ISystem.h"
 #include "engine/TypeName.h"
 
+#include <functional>
 #include <string_view>
 #include <typeindex>
 #include <utility>
@@ -25,11 +26,15 @@ public:
         AddSystem(system, std::type_index(typeid(T)), TypeName<T>());
     }
 
+    // Every system's update in order, then afterUpdate: the game's HUD, drawn once the
+    // frame's state is settled.
     void Update(float dt);
     void Draw();
     void ExitAll();
 
     const std::vector<std::pair<std::type_index, ISystem*>>& Systems() const { return systems; }
+
+    std::function<void()> afterUpdate;
 
 private:
     void AddSystem(ISystem& system, std::type_index type, std::string_view name);

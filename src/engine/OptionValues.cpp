@@ -6,3 +6,4 @@ float musicVolume = 1.0f;
 int colorBlindMode = 0;
 bool epilepsyMode = false;
 float colorFilterIntensity = 0.5f;
+int stationBackgroundChoice = 0;

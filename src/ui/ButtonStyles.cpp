@@ -17,3 +17,39 @@ ButtonStyle MenuButtonStyle()
     style.fontID = "PixelOperatorMono@28";
     return style;
 }
+
+ButtonStyle ReadyButtonStyle()
+{
+    ButtonStyle style;
+    style.borderStroke = 3.0f;
+    style.borderCornerRadius = 8.0f;
+    style.fillColor = {0.02f, 0.16f, 0.1f, 0.88f};
+    style.fillHoverColor = {0.05f, 0.42f, 0.22f, 0.95f};
+    style.fillClickedColor = {0.45f, 1.0f, 0.6f, 1.0f};
+    style.borderColor = {0.2f, 0.95f, 0.5f, 0.8f};
+    style.borderHoverColor = {0.6f, 1.0f, 0.75f, 1.0f};
+    style.borderClickedColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    style.textColor = {0.55f, 1.0f, 0.7f, 1.0f};
+    style.textHoverColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    style.textClickedColor = {0.02f, 0.12f, 0.06f, 1.0f};
+    style.fontID = "StationReadyButton";
+    return style;
+}
+
+ButtonStyle NotReadyButtonStyle()
+{
+    ButtonStyle style;
+    style.borderStroke = 3.0f;
+    style.borderCornerRadius = 8.0f;
+    style.fillColor = {0.12f, 0.03f, 0.05f, 0.85f};
+    style.fillHoverColor = {0.2f, 0.04f, 0.07f, 0.9f};
+    style.fillClickedColor = {0.2f, 0.04f, 0.07f, 0.9f};
+    style.borderColor = {0.75f, 0.16f, 0.22f, 0.7f};
+    style.borderHoverColor = {1.0f, 0.28f, 0.28f, 1.0f};
+    style.borderClickedColor = {1.0f, 0.28f, 0.28f, 1.0f};
+    style.textColor = {0.55f, 0.4f, 0.45f, 1.0f};
+    style.textHoverColor = {0.75f, 0.55f, 0.6f, 1.0f};
+    style.textClickedColor = {0.75f, 0.55f, 0.6f, 1.0f};
+    style.fontID = "StationReadyButton";
+    return style;
+}

@@ -4,6 +4,7 @@
 #include "engine/timer/TimerSystem.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
+#include "ui/UiTexture.h"
 #include "ui/UiWindow.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void UiImage::Draw(Entity&)
     const Vec2f at = AnchorPoint(*this);
     ImGui::SetCursorScreenPos(ImVec2(at.x, at.y));
     const Texture* texture = GetTexture(imageFilepath, 1, 1, true);
-    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(BoundName(*texture)));
+    const auto id = UiTextureId(*texture);
     ImGui::Image(id, ImVec2(size.x, size.y), ImVec2(0.0f, 0.0f), ImVec2(1.0f, 1.0f), ImVec4(1.0f, 1.0f, 1.0f, alpha),
                  ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
     ImGui::End();

@@ -1,9 +1,11 @@
 #include "ui/UiSystem.h"
 
 #include "engine/FrameState.h"
+#include "engine/GameFlow.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "ui/CursorImages.h"
+#include "ui/UiTexture.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -29,17 +31,51 @@ void UiSystem::Init()
     cursorPath = CursorImagePath("cursorDefault");
 }
 
+Color ToolColor(std::string_view tool, bool paused)
+{
+    if (paused)
+        return {};
+    if (tool == "Pencil")
+        return {0.4078f, 0.8941f, 1.0f, 1.0f};
+    if (tool == "Rectangle")
+        return {0.8784f, 0.4706f, 0.0039f, 1.0f};
+    if (tool == "Move")
+        return {0.9216f, 1.0f, 0.0f, 1.0f};
+    if (tool == "Delete")
+        return {1.0f, 0.0f, 0.0f, 1.0f};
+    return {};
+}
+
+namespace
+{
+std::string_view ToolCursor(std::string_view tool)
+{
+    if (tool == "Pencil")
+        return "cursorPencil";
+    if (tool == "Rectangle")
+        return "cursorRectangle";
+    if (tool == "Move")
+        return "cursorMove";
+    if (tool == "Delete")
+        return "cursorDelete";
+    return "cursorPressed";
+}
+}
+
 void UiSystem::Update(float)
 {
+    toolColor = ToolColor(buildCursor.tool, paused);
     const ImGuiIO& io = ImGui::GetIO();
     const bool left = io.MouseDown[ImGuiMouseButton_Left];
     const bool right = io.MouseDown[ImGuiMouseButton_Right];
+    std::string_view cursor = "cursorDefault";
     if (right)
-        cursorPath = CursorImagePath("cursorCamera");
+        cursor = "cursorCamera";
     else if (left)
-        cursorPath = CursorImagePath("cursorPressed");
-    else
-        cursorPath = CursorImagePath("cursorDefault");
+        cursor = buildCursor.erasing ? "cursorErase" : buildCursor.blocked ? "cursorNoBuild" : "cursorPressed";
+    else if (currentSceneKind == SceneKind::Station && !paused)
+        cursor = ToolCursor(buildCursor.tool);
+    cursorPath = CursorImagePath(cursor);
 }
 
 void UiSystem::Draw()
@@ -53,7 +89,7 @@ void UiSystem::Draw()
     const float y = std::clamp(io.MousePos.y, 0.0f, static_cast<float>(screenHeight));
     if (window != nullptr)
         glfwSetCursorPos(window, x, y);
-    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(BoundName(*image)));
+    const auto id = UiTextureId(*image);
     ImGui::GetForegroundDrawList()->AddImage(id, {x - CursorHalfSize, y - CursorHalfSize},
                                              {x + CursorHalfSize, y + CursorHalfSize});
 }

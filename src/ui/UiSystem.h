@@ -1,10 +1,25 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/ISystem.h"
 
 #include <string>
+#include <string_view>
 
-// Draws the game's own mouse cursor (the window hides the system one) and the build HUD.
+// What the build tools tell the cursor each frame.
+struct BuildCursor
+{
+    std::string tool = "Pencil"; // the current build tool
+    bool erasing = false;        // the pencil stroke under way erases
+    bool blocked = false;        // the purse cannot pay for the cheapest tile
+};
+
+// The colour the build tools draw their selection boxes in: white for no tool, or while
+// the game is paused.
+Color ToolColor(std::string_view tool, bool paused);
+
+// Draws the game's own mouse cursor (the window hides the system one): its picture follows
+// the mouse buttons and, at the station, the build tool.
 class UiSystem : public ISystem
 {
 public:
@@ -15,6 +30,9 @@ public:
     void Draw() override;
 
     const std::string& CursorPath() const { return cursorPath; }
+
+    BuildCursor buildCursor;
+    Color toolColor; // of the current build tool
 
 private:
     UiSystem() = default;

@@ -34,3 +34,8 @@ public:
 private:
     std::optional<FontScope> scope;
 };
+
+// An empty frame drawn as its own untitled window at (x, y) (window pixels): the build
+// tools' selection boxes. The mouse passes through it to the game beneath.
+void DrawOutlineBox(float x, float y, float width, float height, const char* name, ImVec4 fillColor, float borderSize,
+                    ImVec4 borderColor);

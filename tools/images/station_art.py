@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Station and build HUD art: tile and tool buttons, the stats icons, the
-upgrade cards, the posts around the two selector windows and the station
-tutorial pages.
+upgrade cards, the posts around the two selector windows, the station
+tutorial pages and the station's world props (the docking pad and the
+tutorial's dimmer).
 
 Run from anywhere:  /usr/bin/python3 tools/images/station_art.py
 Needs Pillow (Debian package python3-pil) and ship_sheet.py beside it: the
@@ -16,9 +17,11 @@ saved without metadata, so a re-run writes byte-identical files.
 The HUD draws every one of these pictures with nearest filtering at a fixed
 size, so each is made at exactly that size. Smooth shapes are drawn four
 times larger and averaged down; text is drawn at the final size; pixel art
-(tiles, posts) is placed on whole pixels. Icon language: a dark navy rounded
-plate with a thin cyan border, cyan line work, gold for money, green for
-energy, orange for warnings and red for denial.
+(tiles, posts) is placed on whole pixels. The world props are the exception:
+they are sprites in the world, smoothly filtered at whatever size the camera
+gives them. Icon language: a dark navy rounded plate with a thin cyan border,
+cyan line work, gold for money, green for energy, orange for warnings and red
+for denial.
 
 Files written (under data/Assets/):
 
@@ -54,8 +57,10 @@ Files written (under data/Assets/):
 | Icon/Upgrades/<Name>_153x100.png | 153x100 | the same, narrower, for the acquired-upgrades panel |
 | Prop/Scenes/Station/imageToolSelectorPosts.png | 350x10 | pixel-art ledge under the tool selector with five pylons down to the screen edge |
 | Prop/Scenes/Station/imageTileSelectorPosts.png | 10x435 | the same turned on its side: ledge along the tile selector's left side, six pylons to the screen edge |
+| Prop/Scenes/Station/stationDock.png | 512x512 | world prop, drawn 360 units across under the ship at the origin: the docking pad from above, a hexagonal deck in a ring, thin cyan markings (landing circle, approach chevrons, ticks) and small guide lamps; dark, see-through, transparent outside |
+| Prop/Scenes/Station/transparentBlack.png | 4x4 | flat black at 60 % alpha (153): the tutorial's dimmer, stretched over the screen |
 | Prop/Scenes/Tutorial/infographic_TileSelector.png | 960x510 | tutorial page 0, shown right of the tile list: arrows to each tile button with its number key, name and role; "pick a tile, paint with the left mouse" with a small ship being painted, and erasing |
-| Prop/Scenes/Tutorial/infographic_Undo.png | 960x510 | tutorial page 1: Ctrl + Z = undo; before / after a stroke / undone, with the money going down and coming back |
+| Prop/Scenes/Tutorial/infographic_Undo.png | 960x510 | tutorial page 1: Ctrl + Z = undo, Ctrl + Y = redo; before / painted / undone / redone, with the money going down, coming back and going down again |
 | Prop/Scenes/Tutorial/infographic_TurretPlacement.png | 960x510 | tutorial page 2: right click a turret port, buy from the shop (money and energy), T or middle click mounts the same turret on another port |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Pencil.png | 442x120 | tool tooltip: PENCIL, key Q, left-drag paints, a stroke started on a tile erases |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Rectangle.png | 494x120 | tool tooltip: RECTANGLE, key W, drag a box to fill its empty cells |
@@ -1355,63 +1360,93 @@ MONEY_TEXT = (17, 255, 0)     # the build HUD writes money in this green
 LOSS_TEXT = (255, 71, 71)
 
 
-def money_row(board, cx, y, amount, delta=None):
+def money_row(board, cx, y, amount, delta=None, size=28, delta_size=20):
     """The coin and a sum as the stats panel shows it, centred on cx."""
-    fnt = font("semi", 28)
+    fnt = font("semi", size)
     s = "{:,}".format(amount)
     tw = text_size(s, fnt)[0]
+    coin_px = int(round(size * 30 / 28.0))
     dw = 0
     if delta:
         ds = "{:+d}".format(delta)
-        dw = text_size(ds, font("semi", 20))[0] + 10
-    total = 30 + 8 + tw + dw
+        dw = text_size(ds, font("semi", delta_size))[0] + 10
+    total = coin_px + 8 + tw + dw
     x = int(cx - total / 2)
-    board.paste(coin(30, 15, 15, 13.0), (x, y - 24))
-    board.text((x + 38, y), s, fnt, MONEY_TEXT)
+    board.paste(coin(coin_px, coin_px / 2.0, coin_px / 2.0, coin_px * 13.0 / 30.0), (x, y - coin_px + 6))
+    board.text((x + coin_px + 8, y), s, fnt, MONEY_TEXT)
     if delta:
-        board.text((x + 38 + tw + 10, y - 1), ds, font("semi", 20), MONEY_TEXT if delta > 0 else LOSS_TEXT)
+        board.text((x + coin_px + 8 + tw + 10, y - 1), ds, font("semi", delta_size),
+                   MONEY_TEXT if delta > 0 else LOSS_TEXT)
+
+
+def key_combo(board, x, y, key, word, turn):
+    """CTRL + key, a curved arrow (turn -1 turns back, +1 forward) and the word;
+    returns its width. Measured only when board is None."""
+    fk = font("bold", 24)
+    fw = font("aldrich", 30)
+    kw = text_size("CTRL", fk)[0] + 30
+    width = kw + 40 + 56 + 66 + text_size(word, fw, 2.0)[0]
+    if board is None:
+        return width
+    keycap(board, x, y, "CTRL", w=kw, h=56, size=24)
+    board.text((x + kw + 20, y + 36), "+", font("aldrich", 30), CYAN, anchor="ms")
+    keycap(board, x + kw + 40, y, key, w=56, h=56, size=26)
+    ax = x + kw + 40 + 56 + 32
+    # a turn over the top, on to the right for redo and mirrored (back to the left) for undo
+    sk = Sketch(56, 56)
+    arc_arrow(sk, 28, 34, 13, 165, 350, CYAN, 3.4)
+    art = sk.image()
+    if turn < 0:
+        art = art.transpose(Image.FLIP_LEFT_RIGHT)
+    board.paste(glow_of(art, CYAN, 3.0, 0.5), (ax - 28, y - 2))
+    board.paste(art, (ax - 28, y - 2))
+    board.text((ax + 34, y + 38), word, fw, WHITE, tracking=2.0)
+    return width
 
 
 def infographic_undo():
     w, h = 960, 510
     b = Board(w, h, panel(w, h))
-    b.text((w / 2, 62), "MADE A MISTAKE?", font("aldrich", 38), CYAN, anchor="ms", tracking=2.0)
-    # Ctrl + Z = UNDO
-    fk = font("bold", 24)
-    kw = text_size("CTRL", fk)[0] + 30
-    total = kw + 40 + 56 + 36 + text_size("UNDO", font("aldrich", 30), 2.0)[0]
-    x = int(w / 2 - total / 2)
-    keycap(b, x, 86, "CTRL", w=kw, h=56, size=24)
-    b.text((x + kw + 20, 122), "+", font("aldrich", 30), CYAN, anchor="ms")
-    keycap(b, x + kw + 40, 86, "Z", w=56, h=56, size=26)
-    b.text((x + kw + 40 + 56 + 22, 124), "UNDO", font("aldrich", 30), WHITE, tracking=2.0)
-    # before, after a stroke, undone
+    b.text((w / 2, 60), "MADE A MISTAKE?", font("aldrich", 38), CYAN, anchor="ms", tracking=2.0)
+    # Ctrl + Z = undo, Ctrl + Y = redo, side by side
+    gap = 84
+    widths = [key_combo(None, 0, 0, k, word, t) for (k, word, t) in (("Z", "UNDO", -1), ("Y", "REDO", 1))]
+    x = int(w / 2 - (sum(widths) + gap) / 2)
+    key_combo(b, x, 80, "Z", "UNDO", -1)
+    split = x + widths[0] + gap / 2
+    b.shapes(lambda sk: sk.line([(split, 84), (split, 132)], CYAN_DEEP, 1.5, caps=False))
+    key_combo(b, x + widths[0] + gap, 80, "Y", "REDO", 1)
+    # before, after a stroke, undone, redone
     base = {(-1, 0): "Shielding", (0, 0): "ControlRoom", (1, 0): "Generator",
             (-1, 1): "Boost", (0, 1): "TurretPort", (1, 1): "Boost"}
     painted = dict(base)
     painted.update({(-1, -1): "Cargo", (0, -1): "Cargo", (1, -1): "Cargo"})
-    frames = [("BEFORE", base, 1250, None, False), ("AFTER A STROKE", painted, 1220, -30, True),
-              ("UNDONE", base, 1250, 30, False)]
-    centres = [160, 480, 800]
-    top, bottom = 160, 452
+    undone_colour = (110, 240, 150)
+    # (label, label colour, box edge, tiles, money, change, new row glows)
+    frames = [("BEFORE", TEXT, CYAN_DEEP, base, 1250, None, False),
+              ("PAINTED", TEXT, CYAN_DEEP, painted, 1220, -30, True),
+              ("UNDONE", undone_colour, (30, 150, 90), base, 1250, 30, False),
+              ("REDONE", CYAN, (36, 150, 178), painted, 1220, -30, True)]
+    box_w, step = 182, 243
+    centres = [24 + box_w / 2 + i * step for i in range(4)]
+    top, bottom = 152, 440
+    row0 = 270            # top of cell (0, 0) in every frame
+    arrow_y = row0 + 20   # level with the middle of the painted ship
+    steps = [("PAINT", STEEL, TEXT_DIM), ("CTRL+Z", CYAN, CYAN), ("CTRL+Y", CYAN, CYAN)]
 
     def boxes(sk):
-        for i, c in enumerate(centres):
-            edge = CYAN_DEEP if i != 2 else (30, 150, 90)
-            sk.rrect(c - 128, top, c + 128, bottom, 10, fill=rgba((4, 8, 18), 200), outline=edge, width=1.5)
-        for a, label in ((0, "PAINT"), (1, "CTRL+Z")):
-            x0 = centres[a] + 136
-            x1 = centres[a + 1] - 136
-            big_arrow(sk, x0, 300, x1, CYAN if a else STEEL, thick=9)
+        for (_, _, edge, _, _, _, _), c in zip(frames, centres):
+            sk.rrect(c - box_w / 2, top, c + box_w / 2, bottom, 10, fill=rgba((4, 8, 18), 200), outline=edge, width=1.5)
+        for i, (_, colour, _) in enumerate(steps):
+            big_arrow(sk, centres[i] + box_w / 2 + 7, arrow_y, centres[i + 1] - box_w / 2 - 7, colour, thick=9)
     b.shapes(boxes)
-    b.text(((centres[0] + centres[1]) / 2, 284), "PAINT", font("aldrich", 13), TEXT_DIM, anchor="ms", tracking=1.0)
-    b.text(((centres[1] + centres[2]) / 2, 284), "CTRL+Z", font("aldrich", 13), CYAN, anchor="ms", tracking=1.0)
-    for (label, cells, money, delta, fresh), c in zip(frames, centres):
-        colour = (110, 240, 150) if label == "UNDONE" else TEXT
+    for i, (label, _, colour) in enumerate(steps):
+        b.text(((centres[i] + centres[i + 1]) / 2, arrow_y - 18), label, font("aldrich", 13), colour, anchor="ms",
+               tracking=1.0)
+    for (label, colour, _, cells, money, delta, fresh), c in zip(frames, centres):
         b.text((c, top + 30), label, font("aldrich", 20), colour, anchor="ms", tracking=1.5)
         ship, origin = ship_image(cells)
-        # cell (0, 0) sits at the same place in every frame
-        ox, oy = c - 20, 282
+        ox, oy = int(c) - 20, row0
         b.paste(ship, (ox - origin[0], oy - origin[1]), shadow=True)
         if fresh:
             for cx_ in (-1, 0, 1):
@@ -1420,11 +1455,13 @@ def infographic_undo():
             def ghosts(sk):
                 for cx_ in (-1, 0, 1):
                     x0, y0 = ox + cx_ * CELL, oy - CELL
-                    sk.rrect(x0 + 3, y0 + 3, x0 + CELL - 3, y0 + CELL - 3, 4, outline=(110, 240, 150), width=1.2)
+                    sk.rrect(x0 + 3, y0 + 3, x0 + CELL - 3, y0 + CELL - 3, 4, outline=undone_colour, width=1.2)
             b.shapes(ghosts, opacity=0.6)
-        money_row(b, c, bottom - 20, money, delta)
-    b.text((w / 2, 488), "Tiles and money come back together. Each stroke or box is one step: press again to go further back.",
+        money_row(b, c, bottom - 18, money, delta, size=24, delta_size=18)
+    b.text((w / 2, 470), "Tiles and money move together: undo refunds a step, redo builds it again for the same price.",
            font("aldrich", 16), TEXT, anchor="ms")
+    b.text((w / 2, 493), "Each stroke or box is one step: press again to go further. A new edit clears the redo steps.",
+           font("aldrich", 16), TEXT_DIM, anchor="ms")
     return b.img
 
 
@@ -1507,6 +1544,108 @@ def infographic_turret_placement():
 
 
 # --------------------------------------------------------------------------
+# Station world props
+# --------------------------------------------------------------------------
+
+def hexagon(cx, cy, r, turn=0.0):
+    """The corners of a regular hexagon, the first at angle turn (degrees, 0 = right)."""
+    return [(cx + r * math.cos(math.radians(turn + 60 * k)), cy + r * math.sin(math.radians(turn + 60 * k)))
+            for k in range(6)]
+
+
+def station_dock(size=512):
+    """The docking pad under the player's ship, seen from above. It lies under
+    the tiles, so it stays dark and see-through and keeps its light to thin
+    lines and small lamps; the outside is transparent."""
+    c = size / 2.0
+    k = size / 512.0
+    ring_out, ring_in = 248 * k, 216 * k
+    deck = 212 * k          # corner radius of the hexagonal deck inside the ring
+    # the outer ring: a darker band with a lit rim
+    sk = Sketch(size, size)
+    sk.circle(c, c, ring_out, fill=rgba(NAVY, 118))
+    sk.circle(c, c, ring_in, fill=(0, 0, 0, 0))
+    img = sk.image()
+    # the deck: a hexagon shaded a little lighter toward the middle
+    mask = Sketch(size, size)
+    mask.poly(hexagon(c, c, deck), WHITE)
+    shade = Image.radial_gradient("L").resize((int(deck * 2), int(deck * 2)), Image.BILINEAR)
+    falloff = Image.new("L", (size, size), 255)
+    falloff.paste(shade, (int(c - deck), int(c - deck)))
+    lit, dark = mix(PLATE_TOP, NAVY, 0.25), PLATE_BOTTOM
+    plate_ = Image.composite(Image.new("RGBA", (size, size), rgba(dark)),
+                             Image.new("RGBA", (size, size), rgba(lit)), falloff)
+    plate_.putalpha(mask.image().getchannel("A").point(lambda v: v * 150 // 255))
+    over(img, plate_)
+    # line work, drawn faint; the lamps come after with their glow
+    lines = Sketch(size, size)
+    lines.ring(c, c, ring_out - 1.5 * k, 2.4 * k, rgba(CYAN, 150))
+    lines.ring(c, c, ring_in, 1.6 * k, rgba(CYAN_DEEP, 200))
+    corners = hexagon(c, c, deck)
+    lines.line(corners + [corners[0]], rgba(CYAN, 120), 2.2 * k)
+    inset = hexagon(c, c, deck - 9 * k)
+    lines.line(inset + [inset[0]], rgba(WHITE, 20), 1.4 * k)
+    # panel seams from the landing circle out to the deck's corners
+    for (x, y) in corners:
+        ang = math.atan2(y - c, x - c)
+        lines.line([(c + 118 * k * math.cos(ang), c + 118 * k * math.sin(ang)),
+                    (c + (deck - 12 * k) * math.cos(ang), c + (deck - 12 * k) * math.sin(ang))],
+                   rgba(CYAN_DEEP, 150), 1.6 * k)
+    # the landing circle, dashed, and a plain ring inside it
+    for i in range(36):
+        a0 = i * 10.0
+        lines.arc(c, c, 108 * k, a0 + 2.0, a0 + 7.0, rgba(CYAN, 120), 3.0 * k)
+    lines.ring(c, c, 96 * k, 1.6 * k, rgba(CYAN_DEEP, 170))
+    # the centre mark, mostly hidden under the control room
+    lines.ring(c, c, 34 * k, 1.6 * k, rgba(CYAN_DEEP, 150))
+    for ang in (0, 90, 180, 270):
+        ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+        lines.line([(c + 42 * k * ca, c + 42 * k * sa), (c + 80 * k * ca, c + 80 * k * sa)],
+                   rgba(CYAN_DEEP, 150), 1.6 * k)
+    # approach chevrons on the four sides, pointing in, brighter toward the middle
+    for ang in (0, 90, 180, 270):
+        ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+        for j, r in enumerate((164, 144, 124)):
+            tip, back = r * k, (r + 11) * k
+            lines.line([(c + back * ca + 17 * k * sa, c + back * sa - 17 * k * ca), (c + tip * ca, c + tip * sa),
+                        (c + back * ca - 17 * k * sa, c + back * sa + 17 * k * ca)], rgba(CYAN, 60 + 30 * j), 2.6 * k)
+    # ticks round the ring, a longer one at each deck corner
+    for i in range(48):
+        ang = math.radians(i * 7.5)
+        long_ = i % 8 == 0
+        r0 = ring_in + (5 if long_ else 10) * k
+        r1 = ring_out - (7 if long_ else 12) * k
+        if i % 2 == 1:
+            continue
+        lines.line([(c + r0 * math.cos(ang), c + r0 * math.sin(ang)), (c + r1 * math.cos(ang), c + r1 * math.sin(ang))],
+                   rgba(CYAN, 110 if long_ else 60), (2.0 if long_ else 1.4) * k, caps=False)
+    art = lines.image()
+    over(img, glow_of(art, CYAN, 3.0 * k, 0.25))
+    over(img, art)
+    # guide lamps: small cyan lights round the ring between the ticks, a brighter
+    # pair at each deck corner
+    lamps = Sketch(size, size)
+    ring_mid = (ring_in + ring_out) / 2.0
+    for i in range(24):
+        ang = math.radians(i * 15.0 + 7.5)
+        x, y = c + ring_mid * math.cos(ang), c + ring_mid * math.sin(ang)
+        lamps.circle(x, y, 3.2 * k, fill=INK)
+        lamps.circle(x, y, 2.2 * k, fill=rgba(CYAN, 200))
+    for (x, y) in hexagon(c, c, deck - 14 * k):
+        lamps.circle(x, y, 5.0 * k, fill=INK)
+        lamps.circle(x, y, 3.6 * k, fill=CYAN)
+        lamps.circle(x - 0.8 * k, y - 0.8 * k, 1.6 * k, fill=CYAN_PALE)
+    bulbs = lamps.image()
+    over(img, glow_of(bulbs, CYAN, 5.0 * k, 0.7))
+    return over(img, bulbs)
+
+
+def transparent_black(size=4, alpha=153):
+    """The tutorial's dimmer: one flat see-through black, stretched over the screen."""
+    return Image.new("RGBA", (size, size), (0, 0, 0, alpha))
+
+
+# --------------------------------------------------------------------------
 # Entry point
 # --------------------------------------------------------------------------
 
@@ -1531,6 +1670,8 @@ def main():
             save_png(upgrade_card(*card, w=width), "Icon", "Upgrades", "%s_%dx100.png" % (card[0], width))
     save_png(posts(350, 10, 5, True), "Prop", "Scenes", "Station", "imageToolSelectorPosts.png")
     save_png(posts(435, 10, 6, False), "Prop", "Scenes", "Station", "imageTileSelectorPosts.png")
+    save_png(station_dock(), "Prop", "Scenes", "Station", "stationDock.png")
+    save_png(transparent_black(), "Prop", "Scenes", "Station", "transparentBlack.png")
     tutorial = ("Prop", "Scenes", "Tutorial")
     save_png(infographic_tile_selector(), *tutorial, "infographic_TileSelector.png")
     save_png(infographic_undo(), *tutorial, "infographic_Undo.png")

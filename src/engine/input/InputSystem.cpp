@@ -109,3 +109,15 @@ Vec2f ScreenToWorld()
 {
     return ScreenToWorld(InputSystem::Get().Frame().cursor, screenWidth, screenHeight);
 }
+
+Vec2f WorldToScreen(Vec2f world)
+{
+    if (currentCamera == nullptr || screenWidth <= 0 || screenHeight <= 0)
+        return {};
+    const std::array<float, 4> clip =
+        ComputeProjView() * std::array<float, 4>{world.x * windowScale, world.y * windowScale, 0.0f, 1.0f};
+    if (clip[3] == 0.0f)
+        return {};
+    const float nx = clip[0] / clip[3], ny = clip[1] / clip[3];
+    return {(nx + 1.0f) * 0.5f * static_cast<float>(screenWidth), (1.0f - ny) * 0.5f * static_cast<float>(screenHeight)};
+}

@@ -42,3 +42,5 @@ private:
 Vec2f ScreenToWorld(Vec2f cursor, int width, int height);
 // The same for this frame's cursor and the current screen size.
 Vec2f ScreenToWorld();
+// The window pixel (origin top left) where a world point is seen through the current camera.
+Vec2f WorldToScreen(Vec2f world);

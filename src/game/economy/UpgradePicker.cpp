@@ -8,6 +8,7 @@
 #include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
 #include "ui/ButtonSounds.h"
+#include "ui/UiTexture.h"
 
 #include <imgui.h>
 
@@ -40,7 +41,7 @@ bool DrawCard(std::size_t index, const AugmentLevel& level, bool& hovered)
     }
     ImGui::SetCursorScreenPos(ImVec2(origin.x + (CardWidth - IconSize.x) * 0.5f, origin.y + 60.0f));
     if (const Texture* icon = GetTexture(level.largeIconPath, 1, 1, true))
-        ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(BoundName(*icon))), IconSize);
+        ImGui::Image(UiTextureId(*icon), IconSize);
     ImGui::SetCursorScreenPos(ImVec2(origin.x + 12.0f, origin.y + 175.0f));
     {
         const FontScope font(level.name == "Boost Length" ? "KodeMono-SemiBold@26" : "KodeMono-SemiBold@30");

@@ -1,8 +1,395 @@
 #include "game/scenes/StationScene.h"
 
+#include "audio/MusicSystem.h"
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/OptionValues.h"
+#include "engine/Random.h"
+#include "engine/SavePath.h"
+#include "engine/input/InputSystem.h"
+#include "game/scenes/BuildHud.h"
+#include "game/scenes/SceneFlow.h"
+#include "game/scenes/StationReadiness.h"
+#include "game/ships/BuildingsConfig.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
+#include "game/ships/build/BuildState.h"
+#include "graphics/CameraManager.h"
+#include "graphics/Fonts.h"
+#include "graphics/PostProcessor.h"
+#include "graphics/WindowState.h"
+#include "physics/PhysicsAdvanced.h"
+#include "physics/Transform.h"
+#include "save/PlayerShipSave.h"
+#include "ui/ButtonStyles.h"
+#include "ui/UiAnchor.h"
+#include "ui/UiButton.h"
+#include "ui/UiElements.h"
+#include "ui/UiFloatingText.h"
+#include "ui/UiImage.h"
+#include "ui/UiTexture.h"
+
+#include <imgui.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr float IntroSeconds = 3.0f;
+constexpr float PageSeconds = 1.0f; // a held key turns at most one page a second
+constexpr float Pi = 3.1415f;
+constexpr const char* ReadyLabel = " READY? ";
+constexpr const char* ReadyHoverLabel = " READY! ";
+constexpr const char* Posts[] = {"ToolSelectorPosts", "TileSelectorPosts"};
+constexpr std::array<const char*, 3> Songs = {"Grind", "Grind Ambient", "MinMax"};
+
+struct TutorialPicture
+{
+    const char* path;
+    const char* anchor;
+    Vec2f offset;
+};
+const TutorialPicture Pages[StationScene::TutorialPages] = {
+    {"Assets/Prop/Scenes/Tutorial/infographic_TileSelector.png", "BL", {960.0f / 1.5f - 30.0f, -369.0f}},
+    {"Assets/Prop/Scenes/Tutorial/infographic_Undo.png", "C", {0.0f, 0.0f}},
+    {"Assets/Prop/Scenes/Tutorial/infographic_TurretPlacement.png", "C", {0.0f, 0.0f}},
+};
+
+template <typename Element>
+Element* Find(const char* name)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
+}
+
+template <typename Element>
+void SetHidden(const char* name, bool hidden)
+{
+    if (Element* element = Find<Element>(name))
+        element->hidden = hidden;
+}
+
+void EnableHud(bool on)
+{
+    buildHud.toolSelectorEnabled = on;
+    buildHud.tileSelectorEnabled = on;
+    buildHud.playerStatsEnabled = on;
+}
+
+// One line of a tooltip: a 50 × 50 icon, then its words.
+void ReasonLine(const char* icon, const char* first, const char* second)
+{
+    UiImageOrSpace(icon, {50.0f, 50.0f});
+    ImGui::SameLine();
+    ImGui::AlignTextToFramePadding();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 12.0f);
+    ImGui::TextUnformatted(first);
+    ImGui::SameLine(0.0f, 0.0f);
+    if (std::string_view(second) == "icon")
+        UiImageOrSpace("Assets/Icon/iconEnergy.png", {50.0f, 50.0f});
+    else
+        ImGui::TextUnformatted(second);
+}
+
+void ReasonsTooltip(const StationReadiness& readiness, bool warnings)
+{
+    FontScope font("TooltipSubHeader");
+    if (!ImGui::BeginTooltip())
+        return;
+    if (!warnings)
+    {
+        if (readiness.energyShort)
+            ReasonLine("Assets/Icon/iconDenied.png", "  NEED ", "icon");
+        if (readiness.disconnected)
+            ReasonLine("Assets/Icon/iconDenied.png", "  NOT ", "CONNECTED");
+    }
+    else
+    {
+        if (readiness.noCargo)
+            ReasonLine("Assets/Icon/iconAlert.png", "  NO ", "CARGO");
+        if (readiness.noTurrets)
+            ReasonLine("Assets/Icon/iconAlert.png", "  NO ", "TURRETS");
+    }
+    ImGui::EndTooltip();
+}
+}
+
+void DockPlayerShip(Entity& entity)
+{
+    Ship* ship = entity.GetComponent<Ship>();
+    if (ship == nullptr)
+        return;
+    ship->destroyed = false;
+    if (!ship->buildings.contains({0, 0}))
+    {
+        Building room;
+        room.type = BuildingType::ControlRoom;
+        room.health = buildingHealth.at(BuildingType::ControlRoom);
+        room.damageFrame = DamageFrame(room.type, room.health);
+        room.owner = &entity;
+        ship->buildings.emplace(Vec2i{0, 0}, std::move(room));
+    }
+    if (Transform* transform = entity.GetComponent<Transform>())
+    {
+        transform->position = {30.0f, 20.0f};
+        transform->rotation = 0.0f;
+    }
+    if (PhysicsAdvanced* physics = entity.GetComponent<PhysicsAdvanced>())
+    {
+        physics->velocity = {};
+        physics->rotationalVelocity = 0.0f;
+        physics->acceleration = {};
+        physics->rotationalAcceleration = 0.0f;
+    }
+    if (PlayerShipController* controller = entity.GetComponent<PlayerShipController>())
+        controller->controlsEnabled = false;
+}
 
 void StationScene::Init()
 {
+    EntityManager& entities = EntityManager::Get();
+    tutorialActive = false;
+    if (tutorialRun)
+    {
+        tutorialActive = true;
+        optionPicked = false;
+        tutorialPageTimer = 0.0f;
+        tutorialPage = 0;
+        tutorialIntroTime = IntroSeconds;
+        if (Entity* picture = CreateImage("StationTutorial", Pages[0].path, "C", 0.0f, 0.0f, 960.0f, 510.0f))
+            if (UiImage* image = picture->GetComponent<UiImage>())
+                image->hidden = true;
+        CreateFloatingText("StationContinueText", "Press Space to Continue...", "T", 0.0f, 200.0f, true,
+                           {1.0f, 1.0f, 1.0f, 0.0f}, "PixelOperatorMono@28");
+    }
+    continueBlink = 0.0f;
+    picker = {};
+    entities.MakeEntity("StationBackground", "");
     currentSceneKind = SceneKind::Station;
+    buildState.buildMode = true;
+    buildState.history.Clear();
+    PostProcessor::Get().ResetEffects();
+    SetCamera("StationCam");
+    launched = false;
+
+    if (shipResetRequested)
+    {
+        if (Entity* old = entities.GetPlayerShip())
+            old->isDestroyed = true;
+        LoadPlayerShip();
+        shipResetRequested = false;
+    }
+    Entity* ship = entities.GetPlayerShip();
+    if (ship == nullptr)
+        ship = LoadPlayerShip();
+    if (ship != nullptr)
+        DockPlayerShip(*ship);
+
+    entities.MakeEntity("Center", "");
+    PlaySong(Songs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(Songs.size()) - 1))]);
+    BuildUi();
+    if (tutorialActive)
+    {
+        EnableHud(false);
+        SetHidden<UiButton>("levelSelectButton", true);
+        if (currentCamera != nullptr)
+            currentCamera->currentZoom = 100.0f;
+        if (Entity* dimmer = entities.MakeEntity("TransparentBlack", ""))
+            if (Transform* transform = dimmer->GetComponent<Transform>())
+                transform->size.x = 0.0f;
+    }
+}
+
+void StationScene::BuildUi()
+{
+    CreateImage("ToolSelectorPosts", "Assets/Prop/Scenes/Station/imageToolSelectorPosts.png", "BL", 195.0f, 1.0f,
+                350.0f, 10.0f);
+    CreateImage("TileSelectorPosts", "Assets/Prop/Scenes/Station/imageTileSelectorPosts.png", "BL", 11.0f, -337.5f,
+                10.0f, 435.0f);
+    CreateButton("levelSelectButton", ReadyLabel, GoToLevelSelect, "BR", -125.5f, -51.0f, 231.0f, 82.0f,
+                 ReadyButtonStyle());
+    CreateButton("notReadyButton", ReadyLabel, nullptr, "BR", -125.5f, -51.0f, 231.0f, 82.0f, NotReadyButtonStyle());
+    EnableHud(true);
+    buildHud.SelectTile("ShieldingTile");
+    buildHud.SelectTool("Pencil");
+    StartEnterOverlay();
+}
+
+void StationScene::Shortcuts()
+{
+    const InputFrame& input = InputSystem::Get().Frame();
+    if (input.devWindowFocused)
+        return;
+    if (input.Repeated(Key::R))
+    {
+        if (input.Down(Key::LeftShift) && input.Down(Key::LeftCtrl))
+        {
+            std::remove(SavePath(PlayerShipSavePath).c_str());
+            if (Entity* ship = MakeNewPlayerShip())
+                DockPlayerShip(*ship);
+            buildState.history.Clear();
+        }
+        else
+            buildHud.SelectTool("Delete");
+    }
+    // Ctrl belongs to undo, redo, copy and paste.
+    if (input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl))
+        return;
+    const std::pair<Key, const char*> tools[] = {{Key::Q, "Pencil"}, {Key::W, "Rectangle"}, {Key::E, "Move"}};
+    for (const auto& [key, tool] : tools)
+        if (input.Repeated(key))
+            buildHud.SelectTool(tool);
+    const std::pair<Key, const char*> tiles[] = {{Key::Num1, "AttachmentPort"},
+                                                 {Key::Num2, "CargoTile"},
+                                                 {Key::Num3, "ShieldingTile"},
+                                                 {Key::Num4, "GeneratorTile"},
+                                                 {Key::Num5, "BoostTile"}};
+    for (const auto& [key, tile] : tiles)
+        if (input.Repeated(key))
+            buildHud.SelectTile(tile);
+}
+
+void StationScene::Update(float dt)
+{
+    Shortcuts();
+    if (tutorialActive)
+    {
+        if (currentCamera != nullptr)
+        {
+            const float t = std::min(tutorialIntroTime / IntroSeconds, 1.0f);
+            currentCamera->currentZoom = std::fabs(std::sin(t * 0.5f * Pi)) *
+                                             (currentCamera->zoomMax - currentCamera->zoomMin) +
+                                         currentCamera->zoomMin;
+        }
+        if (tutorialIntroTime > 0.0f)
+            tutorialIntroTime -= dt;
+        else
+            TutorialStep(dt);
+    }
+    else
+    {
+        SetHidden<UiFloatingText>("StationContinueText", true);
+        UpdateStationUi();
+    }
+    if (Entity* ship = EntityManager::Get().GetPlayerShip())
+    {
+        if (Ship* hull = ship->GetComponent<Ship>())
+            RunUpgradePicker(hull->augments, picker);
+        if (Transform* transform = ship->GetComponent<Transform>())
+            transform->position = stationBackgroundChoice == 3 ? Vec2f{30.0f * windowScale, 20.0f * windowScale}
+                                                               : Vec2f{};
+    }
+    FollowSceneFlow();
+}
+
+void StationScene::TutorialStep(float dt)
+{
+    for (Entity* dimmer : EntityManager::Get().FindEntities("TransparentBlack"))
+        if (Transform* transform = dimmer->GetComponent<Transform>())
+            transform->size = {999999.0f, 999999.0f};
+    EnableHud(false);
+    SetHidden<UiButton>("levelSelectButton", true);
+    SetHidden<UiButton>("notReadyButton", true);
+
+    tutorialPageTimer += dt;
+    const InputFrame& input = InputSystem::Get().Frame();
+    if (!input.devWindowFocused && tutorialPageTimer > PageSeconds)
+    {
+        if (input.Down(Key::Space) || input.MouseDown(MouseButton::Left))
+        {
+            ++tutorialPage;
+            tutorialPageTimer = 0.0f;
+        }
+        else if ((input.Down(Key::Backspace) || input.MouseDown(MouseButton::Right)) && tutorialPage > 1)
+        {
+            --tutorialPage;
+            tutorialPageTimer = 0.0f;
+        }
+    }
+    if (tutorialPage >= TutorialPages)
+    {
+        EndTutorial();
+        return;
+    }
+    ShowTutorialPage();
+    continueBlink += deltaTime * 0.5f;
+    if (UiFloatingText* prompt = Find<UiFloatingText>("StationContinueText"))
+    {
+        prompt->hidden = false;
+        prompt->textColor.a = std::fabs(std::sin(std::min(continueBlink, 1.0f) * Pi));
+    }
+    if (continueBlink >= 1.0f)
+        continueBlink = 0.0f;
+}
+
+void StationScene::ShowTutorialPage()
+{
+    const TutorialPicture& page = Pages[tutorialPage];
+    if (UiImage* image = Find<UiImage>("StationTutorial"))
+    {
+        image->hidden = false;
+        image->imageFilepath = page.path;
+        image->anchor = AnchorFromName(page.anchor);
+        image->pos = page.offset;
+        image->size = {960.0f, 510.0f};
+    }
+    // The first page points at the tile selector, so it shows through the dimmer.
+    buildHud.tileSelectorEnabled = tutorialPage == 0;
+}
+
+void StationScene::EndTutorial()
+{
+    SetHidden<UiImage>("StationTutorial", true);
+    SetHidden<UiFloatingText>("StationContinueText", true);
+    tutorialActive = false;
+    tutorialPage = 0;
+    EnableHud(true);
+    buildHud.SelectTool("Pencil");
+    for (Entity* dimmer : EntityManager::Get().FindEntities("TransparentBlack"))
+        dimmer->isDestroyed = true;
+}
+
+void StationScene::UpdateStationUi()
+{
+    const bool menu = pauseMenuOpen;
+    for (const char* name : Posts)
+        SetHidden<UiImage>(name, menu);
+    EnableHud(!menu);
+    UiButton* ready = Find<UiButton>("levelSelectButton");
+    UiButton* notReady = Find<UiButton>("notReadyButton");
+    Entity* player = EntityManager::Get().GetPlayerShip();
+    const Ship* ship = player != nullptr ? player->GetComponent<Ship>() : nullptr;
+    if (ready == nullptr || notReady == nullptr || ship == nullptr)
+        return;
+    const StationReadiness readiness = CheckReadiness(*ship);
+    // No leaving while a pick is pending, the game is held or the menu is open.
+    const bool blocked = menu || !optionPicked || paused;
+    ready->hidden = blocked || !readiness.Ready();
+    notReady->hidden = blocked || readiness.Ready();
+    ready->label = ready->hovered ? ReadyHoverLabel : ReadyLabel;
+    if (!notReady->hidden && notReady->hovered && !readiness.Ready())
+        ReasonsTooltip(readiness, false);
+    const bool overButton = (!ready->hidden && ready->hovered) || (!notReady->hidden && notReady->hovered);
+    if (overButton && (readiness.noCargo || readiness.noTurrets))
+        ReasonsTooltip(readiness, true);
+}
+
+void StationScene::Exit()
+{
+    EntityManager& entities = EntityManager::Get();
+    if (entities.GetPlayerShip() != nullptr)
+        SavePlayerShip();
+    entities.ClearEntitiesExcept({"PlayerShip"});
+    SetCamera("DefaultCam");
+    if (Entity* ship = entities.GetPlayerShip())
+        if (PlayerShipController* controller = ship->GetComponent<PlayerShipController>())
+            controller->controlsEnabled = true;
+    PostProcessor::Get().ClearDecorativeEffects();
+    RemoveSceneOverlays();
+    buildState.buildMode = false;
+    EnableHud(false);
 }

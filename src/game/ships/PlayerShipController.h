@@ -40,7 +40,10 @@ public:
 
     void Release();
 
-    // Reads the keyboard and mouse: thrust, turning, boost and turret aiming.
+    // Ends any selection or drag of the build tools and empties their undo history.
+    void Init(Entity& owner) override;
+    // Reads the keyboard and mouse: thrust, turning and boost, then the build tools and
+    // turret aiming.
     void Update(Entity& owner, float dt) override;
 };
 

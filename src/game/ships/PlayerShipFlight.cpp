@@ -4,7 +4,8 @@
 #include "engine/input/InputSystem.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
-#include "game/ships/turrets/TurretAiming.h"
+#include "game/ships/build/BuildState.h"
+#include "game/ships/build/BuildTools.h"
 
 namespace
 {
@@ -53,6 +54,8 @@ void PlayerShipController::Update(Entity& owner, float)
     if (ship == nullptr || ship->destroyed)
         return;
 
+    if (!buildState.buildMode)
+        buildState.selection.clear();
     const InputFrame& input = InputSystem::Get().Frame();
     const bool keysFree = !input.devWindowFocused;
     // With the controls off the ship gets no thrust at all, so a key held at the moment
@@ -70,7 +73,13 @@ void PlayerShipController::Update(Entity& owner, float)
     }
     ship->ApplyThrust(owner, direction, direction == Vec2f{} ? 0.0f : 1.0f, true);
     ship->ApplyRotationalThrust(owner, 1.0f, turn);
-    // Nothing aims while the game is paused, and clicks on a menu or button are the menu's.
-    if (keysFree && !paused)
-        AimTurrets(*ship, input);
+    RunBuildTools(owner, buildState, input);
+}
+
+void PlayerShipController::Init(Entity&)
+{
+    buildState.selection.clear();
+    buildState.selecting = false;
+    buildState.moving = false;
+    buildState.history.Clear();
 }

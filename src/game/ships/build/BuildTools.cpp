@@ -1,0 +1,303 @@
+#include "game/ships/build/BuildTools.h"
+
+#include "ecs/Entity.h"
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
+#include "engine/input/InputFrame.h"
+#include "engine/input/InputSystem.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ShipGrid.h"
+#include "game/ships/build/BuildEdits.h"
+#include "game/ships/build/BuildState.h"
+#include "game/ships/turrets/TurretAiming.h"
+#include "physics/Transform.h"
+#include "ui/UiSystem.h"
+#include "ui/UiWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+constexpr float SoundRange = 2000.0f;
+constexpr float SelectionMargin = 25.0f; // world units around the selection's end cells
+constexpr float OutlineWidth = 2.0f;
+
+struct WorldBox
+{
+    Vec2f min;
+    Vec2f max;
+
+    bool Contains(Vec2f p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+// The box through the world centres of two cells, widened by margin.
+WorldBox BoxThrough(const Entity& ship, Vec2i first, Vec2i last, float margin)
+{
+    const Vec2f a = TileToWorld(ship, first), b = TileToWorld(ship, last);
+    return {{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin},
+            {std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin}};
+}
+
+WorldBox SelectionBox(const Entity& ship, const std::vector<Vec2i>& cells)
+{
+    return BoxThrough(ship, cells.front(), cells.back(), SelectionMargin);
+}
+
+ImVec4 ToImVec4(Color c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
+
+void OutlineScreen(Vec2f a, Vec2f b, const char* name)
+{
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    DrawOutlineBox(x0, y0, std::max(std::abs(a.x - b.x), 1.0f), std::max(std::abs(a.y - b.y), 1.0f), name,
+                   {0.0f, 0.0f, 0.0f, 0.0f}, OutlineWidth, ToImVec4(UiSystem::Get().toolColor));
+}
+
+// Outlines the cells from first to last, edge to edge.
+void OutlineCells(const Entity& ship, Vec2i first, Vec2i last, const char* name)
+{
+    const Transform* transform = ship.GetComponent<Transform>();
+    const float half = transform != nullptr ? transform->size.x * 0.5f : 0.5f;
+    const WorldBox box = BoxThrough(ship, first, last, half);
+    OutlineScreen(WorldToScreen(box.min), WorldToScreen(box.max), name);
+}
+
+void PlayFor(EditResult result, PlayerShipController& controller, Sound& done)
+{
+    if (result == EditResult::Done)
+        done.Play();
+    else if (result == EditResult::Denied)
+        controller.denySound.Play();
+}
+
+bool CtrlHeld(const InputFrame& input)
+{
+    return input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl);
+}
+
+void UndoKeys(Entity& ship, BuildState& state, const InputFrame& input)
+{
+    if (input.devWindowFocused || !CtrlHeld(input))
+        return;
+    if (input.Repeated(Key::Z))
+        state.history.Undo(ship);
+    else if (input.Repeated(Key::Y))
+        state.history.Redo(ship);
+}
+
+// A left click outside the selection's box starts a new rectangle; the release makes it the
+// selection.
+void RectangleDrag(BuildTarget& target, const InputFrame& input)
+{
+    BuildState& state = target.state;
+    if (state.currentTool == BuildTool::Pencil || !state.buildMode)
+    {
+        state.selecting = false;
+        return;
+    }
+    PlayerShipController& controller = target.controller;
+    if (input.MouseClicked(MouseButton::Left) && input.MouseFree() && !state.moving &&
+        (state.selection.empty() || !SelectionBox(target.entity, state.selection).Contains(input.cursorWorld)))
+    {
+        state.selection.clear();
+        state.selecting = true;
+        controller.selectionStartWorld = controller.selectionEndWorld = input.cursorWorld;
+        controller.selectionStartScreen = controller.selectionEndScreen = input.cursor;
+    }
+    if (!state.selecting)
+        return;
+    controller.selectionEndWorld = input.cursorWorld;
+    controller.selectionEndScreen = input.cursor;
+    if (input.MouseDown(MouseButton::Left))
+    {
+        OutlineScreen(controller.selectionStartScreen, controller.selectionEndScreen, "selectedBox");
+        return;
+    }
+    state.selecting = false;
+    state.selection = CellsBetween(WorldToTile(target.entity, controller.selectionStartWorld),
+                                   WorldToTile(target.entity, controller.selectionEndWorld));
+}
+
+void TurretShopping(BuildTarget& target, const InputFrame& input)
+{
+    BuildState& state = target.state;
+    const Vec2i cell = WorldToTile(target.entity, input.cursorWorld);
+    const auto it = target.ship.buildings.find(cell);
+    const bool onPort = it != target.ship.buildings.end() && it->second.type == BuildingType::AttachmentPort;
+    if (state.buildMode && onPort && input.MouseFree() && input.MouseClicked(MouseButton::Right))
+        state.turretShop.Open(cell, input.Down(Key::LeftAlt));
+    if (state.buildMode)
+        state.turretShop.Draw(target);
+
+    PlayerShipController& controller = target.controller;
+    const bool mountKey = (!input.devWindowFocused && input.Pressed(Key::T)) ||
+                          (input.MouseFree() && input.MouseClicked(MouseButton::Middle));
+    if (!mountKey || controller.selectedTurret == nullptr)
+        return;
+    const EditResult result = MountTurret(target, cell, *controller.selectedTurret);
+    PlayFor(result == EditResult::Ignored ? EditResult::Denied : result, controller, controller.buildTileSound);
+}
+
+// The first frame of a stroke decides what the stroke does; a click on a mounted turret
+// picks it up to aim instead.
+void Pencil(BuildTarget& target, const InputFrame& input, bool clickUsedByToggle)
+{
+    BuildState& state = target.state;
+    if (!input.MouseDown(MouseButton::Left))
+    {
+        state.strokeMode = StrokeMode::Idle;
+        return;
+    }
+    if (!input.MouseFree() || state.strokeMode == StrokeMode::Consumed)
+        return;
+    const Vec2i cell = WorldToTile(target.entity, input.cursorWorld);
+    auto& buildings = target.ship.buildings;
+    const auto it = buildings.find(cell);
+    if (state.strokeMode == StrokeMode::Idle)
+    {
+        if (it != buildings.end() && it->second.type == BuildingType::AttachmentPort && it->second.turret != nullptr)
+        {
+            it->second.turret->followsCursor = true;
+            return;
+        }
+        bool anyFollows = false;
+        for (auto& [at, tile] : buildings)
+            anyFollows = anyFollows || (tile.turret != nullptr && tile.turret->followsCursor);
+        if (anyFollows && !clickUsedByToggle)
+        {
+            for (auto& [at, tile] : buildings)
+                if (tile.turret != nullptr)
+                    tile.turret->followsCursor = false;
+            state.strokeMode = StrokeMode::Consumed;
+            return;
+        }
+        state.strokeMode = it == buildings.end() ? StrokeMode::Placing : StrokeMode::Erasing;
+    }
+    PlayerShipController& controller = target.controller;
+    const EditResult result =
+        state.strokeMode == StrokeMode::Placing ? PlaceTile(target, cell) : EraseTile(target, cell);
+    if (result == EditResult::Done)
+        controller.lastSoundCell = cell;
+    PlayFor(result, controller,
+            state.strokeMode == StrokeMode::Placing ? controller.buildTileSound : controller.eraseTileSound);
+}
+
+// Move: a drag that starts inside the selection's box shifts the selected tiles, shown as
+// "newBox" while dragging and applied on release.
+EditResult MoveTool(BuildTarget& target, const InputFrame& input, const WorldBox& box)
+{
+    BuildState& state = target.state;
+    PlayerShipController& controller = target.controller;
+    const Vec2i cell = WorldToTile(target.entity, input.cursorWorld);
+    if (!state.moving)
+    {
+        if (input.MouseClicked(MouseButton::Left) && input.MouseFree() && box.Contains(input.cursorWorld))
+        {
+            state.moving = true;
+            controller.moveStartCell = cell;
+            controller.moveOffset = {};
+        }
+        return EditResult::Ignored;
+    }
+    controller.moveOffset = {cell.x - controller.moveStartCell.x, cell.y - controller.moveStartCell.y};
+    const Vec2i first = state.selection.front(), last = state.selection.back();
+    if (input.MouseDown(MouseButton::Left))
+    {
+        OutlineCells(target.entity, {first.x + controller.moveOffset.x, first.y + controller.moveOffset.y},
+                     {last.x + controller.moveOffset.x, last.y + controller.moveOffset.y}, "newBox");
+        return EditResult::Ignored;
+    }
+    state.moving = false;
+    return MoveSelection(target, controller.moveOffset);
+}
+
+EditResult CopyTool(BuildTarget& target, const InputFrame& input)
+{
+    BuildState& state = target.state;
+    PlayerShipController& controller = target.controller;
+    controller.canCopy = MoneyAfterCopy(target) > 0.0f;
+    if (!controller.canCopy || input.devWindowFocused || !CtrlHeld(input))
+        return EditResult::Ignored;
+    if (input.Pressed(Key::C))
+        state.clipboard = state.selection;
+    if (!input.Pressed(Key::V) || state.clipboard.empty())
+        return EditResult::Ignored;
+    const Vec2i at = WorldToTile(target.entity, input.cursorWorld);
+    controller.moveOffset = {at.x - state.clipboard.front().x, at.y - state.clipboard.front().y};
+    return PasteSelection(target, controller.moveOffset);
+}
+
+void SelectionTool(BuildTarget& target, const InputFrame& input)
+{
+    BuildState& state = target.state;
+    if (state.selection.empty() || state.selecting || state.currentTool == BuildTool::Pencil || !state.buildMode)
+        return;
+    const WorldBox box = SelectionBox(target.entity, state.selection);
+    OutlineCells(target.entity, state.selection.front(), state.selection.back(), "selectedBox");
+    PlayerShipController& controller = target.controller;
+    EditResult result = EditResult::Ignored;
+    Sound* sound = &controller.buildTileSound;
+    if (state.currentTool == BuildTool::Rectangle)
+        result = FillSelection(target);
+    else if (state.currentTool == BuildTool::Delete)
+    {
+        result = DeleteSelection(target);
+        sound = &controller.eraseTileSound;
+    }
+    else if (state.currentTool == BuildTool::Move)
+        result = MoveTool(target, input, box);
+    else if (state.currentTool == BuildTool::Copy)
+        result = CopyTool(target, input);
+    state.previousTool = state.currentTool;
+    PlayFor(result, controller, *sound);
+    if (result == EditResult::Denied || (result == EditResult::Done && state.currentTool != BuildTool::Copy))
+        state.selection.clear();
+}
+}
+
+void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
+{
+    std::optional<BuildTarget> found = BuildTarget::Of(entity, state);
+    if (!found)
+        return;
+    BuildTarget& target = *found;
+    // Every change is undoable: the ship as it was goes into the history just before the
+    // first change of an action. A pencil stroke is one action however many cells it paints.
+    if (input.MouseClicked(MouseButton::Left))
+        state.strokeSaved = false;
+    target.beforeChange = [&state, &entity] {
+        if (state.currentTool == BuildTool::Pencil && state.strokeMode != StrokeMode::Idle)
+        {
+            if (state.strokeSaved)
+                return;
+            state.strokeSaved = true;
+        }
+        state.history.Push(UndoHistory::Take(entity));
+    };
+    if (!input.MouseDown(MouseButton::Left))
+        state.strokeMode = StrokeMode::Idle;
+
+    UndoKeys(entity, state, input);
+    RectangleDrag(target, input);
+    TurretShopping(target, input);
+    const bool clickUsedByToggle = launched && input.MouseFree() && input.MouseClicked(MouseButton::Left);
+    if (!input.devWindowFocused && !paused)
+        AimTurrets(target.ship, input);
+    // The pencil belongs to the station: in flight a click is the turrets'.
+    if (state.currentTool == BuildTool::Pencil && (state.buildMode || state.freeBuild))
+        Pencil(target, input, clickUsedByToggle);
+    else
+        SelectionTool(target, input);
+
+    PlayerShipController& controller = target.controller;
+    controller.buildTileSound.UpdateSpatial(input.cursorWorld, SoundRange);
+    controller.eraseTileSound.UpdateSpatial(input.cursorWorld, SoundRange);
+    BuildCursor& cursor = UiSystem::Get().buildCursor;
+    cursor.tool = state.currentTool;
+    cursor.erasing = state.strokeMode == StrokeMode::Erasing;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+class Entity;
+
+// The player's ship as the build tools change it: the controller (money, level) and the
+// whole ship.
+struct ShipSnapshot
+{
+    Json controller;
+    Json ship;
+};
+
+// Undo and redo of build edits. Only the newest Capacity snapshots are kept, so a long stay
+// at the station cannot grow without end.
+class UndoHistory
+{
+public:
+    static constexpr std::size_t Capacity = 256;
+
+    // The ship's state as it is now; an entity without a ship or controller gives nulls.
+    static ShipSnapshot Take(const Entity& ship);
+    // Reads a snapshot back into the ship: tiles, money and level. The upgrade record is the
+    // ship's own and stays as it is: undoing a tile does not take back an upgrade.
+    static void Restore(Entity& ship, const ShipSnapshot& snapshot);
+
+    // A change is about to be made: the snapshot becomes the newest entry and the redo list
+    // empties.
+    void Push(ShipSnapshot snapshot);
+    // Steps back: the newest snapshot is restored into the ship and the ship's state before
+    // the step goes onto the redo list. False with nothing to undo.
+    bool Undo(Entity& ship);
+    // Re-applies what the last Undo took back. False with nothing to redo.
+    bool Redo(Entity& ship);
+    void Clear();
+
+    std::size_t UndoCount() const { return undo.size(); }
+    std::size_t RedoCount() const { return redo.size(); }
+
+private:
+    std::deque<ShipSnapshot> undo;
+    std::vector<ShipSnapshot> redo;
+};
