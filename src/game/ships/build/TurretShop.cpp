@@ -99,8 +99,10 @@ void DrawTurretTooltip(std::string_view name)
         FontScope heading("TooltipSubHeader");
         ImGui::TextColored({0.0f, 0.5216f, 1.0f, 1.0f}, "Description");
     }
-    FontScope text("TooltipText");
-    ImGui::TextUnformatted(info.text.data(), info.text.data() + info.text.size());
+    {
+        FontScope text("TooltipText");
+        ImGui::TextUnformatted(info.text.data(), info.text.data() + info.text.size());
+    }
     ImGui::EndTooltip();
 }
 
