@@ -62,20 +62,21 @@ std::string_view ToolCursor(std::string_view tool)
 }
 }
 
+std::string_view CursorFor(bool left, bool right, const BuildCursor& build, bool atStation, bool paused)
+{
+    if (right)
+        return "cursorCamera";
+    if (left)
+        return build.erasing ? "cursorErase" : build.blocked ? "cursorNoBuild" : "cursorPressed";
+    return atStation && !paused ? ToolCursor(build.tool) : "cursorDefault";
+}
+
 void UiSystem::Update(float)
 {
     toolColor = ToolColor(buildCursor.tool, paused);
     const ImGuiIO& io = ImGui::GetIO();
-    const bool left = io.MouseDown[ImGuiMouseButton_Left];
-    const bool right = io.MouseDown[ImGuiMouseButton_Right];
-    std::string_view cursor = "cursorDefault";
-    if (right)
-        cursor = "cursorCamera";
-    else if (left)
-        cursor = buildCursor.erasing ? "cursorErase" : buildCursor.blocked ? "cursorNoBuild" : "cursorPressed";
-    else if (currentSceneKind == SceneKind::Station && !paused)
-        cursor = ToolCursor(buildCursor.tool);
-    cursorPath = CursorImagePath(cursor);
+    cursorPath = CursorImagePath(CursorFor(io.MouseDown[ImGuiMouseButton_Left], io.MouseDown[ImGuiMouseButton_Right],
+                                           buildCursor, currentSceneKind == SceneKind::Station, paused));
 }
 
 void UiSystem::Draw()

@@ -14,6 +14,10 @@ struct BuildCursor
     bool blocked = false;        // the purse cannot pay for the cheapest tile
 };
 
+// The cursor's name for the mouse buttons held, the build tools' state, and whether the
+// station is showing and running.
+std::string_view CursorFor(bool left, bool right, const BuildCursor& build, bool atStation, bool paused);
+
 // The colour the build tools draw their selection boxes in: white for no tool, or while
 // the game is paused.
 Color ToolColor(std::string_view tool, bool paused);

@@ -186,7 +186,7 @@ TEST(StationWalk, BuildBuyUndoRedoLaunchAndFindTheShipAgain)
         saved = ReadSave(game);
         ASSERT_TRUE(saved.is_object()) << "the ship is saved as the station is left";
         const std::map<std::string, int> tiles = TileCounts(saved);
-        const std::map<std::string, int> expected = {{"AttachmentPort", 1}, {"CargoTile", 3},   {"ControlRoom", 1},
+        const std::map<std::string, int> expected = {{"AttachmentPort", 1}, {"CargoTile", 3},     {"ControlRoom", 1},
                                                      {"GeneratorTile", 4},  {"ShieldingTile", 2}, {"turrets", 1}};
         EXPECT_EQ(tiles, expected);
         // 3 cargo at 10, 4 generators and 2 shields at 5, a port at 40 and a turret at 100.

@@ -119,5 +119,6 @@ Vec2f WorldToScreen(Vec2f world)
     if (clip[3] == 0.0f)
         return {};
     const float nx = clip[0] / clip[3], ny = clip[1] / clip[3];
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(screenWidth), (1.0f - ny) * 0.5f * static_cast<float>(screenHeight)};
+    return {(nx + 1.0f) * 0.5f * static_cast<float>(screenWidth),
+            (1.0f - ny) * 0.5f * static_cast<float>(screenHeight)};
 }

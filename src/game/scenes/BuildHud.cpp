@@ -178,8 +178,7 @@ constexpr ImGuiWindowFlags SelectorFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWi
                                            ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
 
 // An image button with the HUD's button look; true when clicked.
-bool HudButton(const char* id, const Texture& picture, ImVec2 size, bool transparent, float border,
-               ImVec4 borderColor)
+bool HudButton(const char* id, const Texture& picture, ImVec2 size, bool transparent, float border, ImVec4 borderColor)
 {
     ImGui::PushStyleColor(ImGuiCol_Button, transparent ? Clear : ButtonFill);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ButtonFill);
@@ -290,8 +289,7 @@ void DrawPlayerStats(BuildHud& hud)
     ImGui::PopStyleColor(4);
 }
 
-void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX,
-                      float paddingY)
+void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX, float paddingY)
 {
     SelectorStyle style(paddingX, paddingY);
     ImGui::SetNextWindowPos(ViewportPoint(position));
@@ -413,8 +411,7 @@ void DrawBuildingTooltip(int typeIndex)
     ImGui::PopStyleColor(4);
 }
 
-void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX,
-                      float paddingY)
+void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX, float paddingY)
 {
     SelectorStyle style(paddingX, paddingY);
     ImGui::SetNextWindowPos(ViewportPoint(position));

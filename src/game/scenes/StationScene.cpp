@@ -261,9 +261,9 @@ void StationScene::Update(float dt)
         if (currentCamera != nullptr)
         {
             const float t = std::min(tutorialIntroTime / IntroSeconds, 1.0f);
-            currentCamera->currentZoom = std::fabs(std::sin(t * 0.5f * Pi)) *
-                                             (currentCamera->zoomMax - currentCamera->zoomMin) +
-                                         currentCamera->zoomMin;
+            currentCamera->currentZoom =
+                std::fabs(std::sin(t * 0.5f * Pi)) * (currentCamera->zoomMax - currentCamera->zoomMin) +
+                currentCamera->zoomMin;
         }
         if (tutorialIntroTime > 0.0f)
             tutorialIntroTime -= dt;
@@ -280,8 +280,8 @@ void StationScene::Update(float dt)
         if (Ship* hull = ship->GetComponent<Ship>())
             RunUpgradePicker(hull->augments, picker);
         if (Transform* transform = ship->GetComponent<Transform>())
-            transform->position = stationBackgroundChoice == 3 ? Vec2f{30.0f * windowScale, 20.0f * windowScale}
-                                                               : Vec2f{};
+            transform->position =
+                stationBackgroundChoice == 3 ? Vec2f{30.0f * windowScale, 20.0f * windowScale} : Vec2f{};
     }
     FollowSceneFlow();
 }

@@ -128,28 +128,32 @@ EditResult FillSelection(BuildTarget& target)
     if (target.controller.money < static_cast<float>(target.state.selection.size()) * cost)
         return EditResult::Denied;
     bool changed = false;
-    ForEditableCells(target, [&](Vec2i cell, Building* tile) {
-        if (tile != nullptr)
-            return;
-        target.WillChange();
-        target.controller.money -= cost;
-        target.ship.buildings.emplace(cell, NewTile(type, target.entity));
-        changed = true;
-    });
+    ForEditableCells(target,
+                     [&](Vec2i cell, Building* tile)
+                     {
+                         if (tile != nullptr)
+                             return;
+                         target.WillChange();
+                         target.controller.money -= cost;
+                         target.ship.buildings.emplace(cell, NewTile(type, target.entity));
+                         changed = true;
+                     });
     return Changed(changed);
 }
 
 EditResult DeleteSelection(BuildTarget& target)
 {
     bool changed = false;
-    ForEditableCells(target, [&](Vec2i cell, Building* tile) {
-        if (tile == nullptr)
-            return;
-        target.WillChange();
-        target.controller.money += TilePrice(*tile);
-        target.ship.buildings.erase(cell);
-        changed = true;
-    });
+    ForEditableCells(target,
+                     [&](Vec2i cell, Building* tile)
+                     {
+                         if (tile == nullptr)
+                             return;
+                         target.WillChange();
+                         target.controller.money += TilePrice(*tile);
+                         target.ship.buildings.erase(cell);
+                         changed = true;
+                     });
     return Changed(changed);
 }
 
@@ -160,22 +164,24 @@ EditResult MoveSelection(BuildTarget& target, Vec2i offset)
     auto& buildings = target.ship.buildings;
     std::vector<std::pair<Vec2i, Building>> moving;
     bool changed = false;
-    ForEditableCells(target, [&](Vec2i cell, Building* tile) {
-        if (tile == nullptr)
-            return;
-        const Vec2i to{cell.x + offset.x, cell.y + offset.y};
-        if (!InBuildRadius(target, to))
-            return;
-        target.WillChange();
-        // A tile cannot land on the control room: it is sold, turret and all.
-        const auto there = buildings.find(to);
-        if (there != buildings.end() && there->second.type == BuildingType::ControlRoom)
-            target.controller.money += TilePrice(*tile);
-        else
-            moving.emplace_back(to, std::move(*tile));
-        buildings.erase(cell);
-        changed = true;
-    });
+    ForEditableCells(target,
+                     [&](Vec2i cell, Building* tile)
+                     {
+                         if (tile == nullptr)
+                             return;
+                         const Vec2i to{cell.x + offset.x, cell.y + offset.y};
+                         if (!InBuildRadius(target, to))
+                             return;
+                         target.WillChange();
+                         // A tile cannot land on the control room: it is sold, turret and all.
+                         const auto there = buildings.find(to);
+                         if (there != buildings.end() && there->second.type == BuildingType::ControlRoom)
+                             target.controller.money += TilePrice(*tile);
+                         else
+                             moving.emplace_back(to, std::move(*tile));
+                         buildings.erase(cell);
+                         changed = true;
+                     });
     for (auto& [to, tile] : moving)
     {
         // A tile that did not move keeps its cell; the one arriving there is sold.
@@ -192,11 +198,13 @@ EditResult PasteSelection(BuildTarget& target, Vec2i offset)
     auto& buildings = target.ship.buildings;
     // Gathered first, so a copy landing inside the selection is not copied again.
     std::vector<std::pair<Vec2i, Building>> copies;
-    ForEditableCells(target, [&](Vec2i cell, Building* tile) {
-        const Vec2i to{cell.x + offset.x, cell.y + offset.y};
-        if (tile != nullptr && InBuildRadius(target, to) && !buildings.contains(to))
-            copies.emplace_back(to, *tile);
-    });
+    ForEditableCells(target,
+                     [&](Vec2i cell, Building* tile)
+                     {
+                         const Vec2i to{cell.x + offset.x, cell.y + offset.y};
+                         if (tile != nullptr && InBuildRadius(target, to) && !buildings.contains(to))
+                             copies.emplace_back(to, *tile);
+                     });
     bool changed = false;
     for (auto& [to, tile] : copies)
     {

@@ -40,8 +40,8 @@ struct BuildState
     std::vector<Vec2i> selection; // x ascending, then y descending
     std::vector<Vec2i> clipboard;
     StrokeMode strokeMode = StrokeMode::Idle;
-    bool selecting = false; // a rectangle drag is under way
-    bool moving = false;    // a move drag is under way
+    bool selecting = false;   // a rectangle drag is under way
+    bool moving = false;      // a move drag is under way
     bool strokeSaved = false; // the stroke under way has pushed its undo snapshot
     UndoHistory history;
     TurretShop turretShop;

@@ -80,9 +80,10 @@ bool CtrlHeld(const InputFrame& input)
     return input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl);
 }
 
+// Only at the station: in flight an undo would bring back tiles lost in the fight.
 void UndoKeys(Entity& ship, BuildState& state, const InputFrame& input)
 {
-    if (input.devWindowFocused || !CtrlHeld(input))
+    if (!(state.buildMode || state.freeBuild) || input.devWindowFocused || !CtrlHeld(input))
         return;
     if (input.Repeated(Key::Z))
         state.history.Undo(ship);
@@ -270,7 +271,8 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
     // first change of an action. A pencil stroke is one action however many cells it paints.
     if (input.MouseClicked(MouseButton::Left))
         state.strokeSaved = false;
-    target.beforeChange = [&state, &entity] {
+    target.beforeChange = [&state, &entity]
+    {
         if (state.currentTool == BuildTool::Pencil && state.strokeMode != StrokeMode::Idle)
         {
             if (state.strokeSaved)

@@ -33,7 +33,6 @@ constexpr ImVec4 Warning{1.0f, 0.2784f, 0.2784f, 1.0f};
 constexpr ImVec4 Heading{1.0f, 0.0f, 0.898f, 1.0f};
 constexpr ImVec2 IconSize{24.0f, 24.0f};
 
-
 // One row of the shop: a selectable name spanning the row, then the price and energy
 // differences. True when the row was chosen.
 bool ShopRow(const TurretDefinition& definition, const Building& port, const Ship& ship, float money)
