@@ -21,6 +21,15 @@ constexpr float CardWidth = 230.0f;
 constexpr float CardHeight = 250.0f;
 constexpr ImVec2 IconSize{190.0f, 100.0f};
 
+// The largest card font the name fits the card in, so "Boost Cooldown" stays on its card.
+const char* NameFont(const std::string& name)
+{
+    for (const char* font : {"KodeMono-SemiBold@30", "KodeMono-SemiBold@26"})
+        if (MeasureText(font, name).x <= CardWidth - 24.0f)
+            return font;
+    return "KodeMono-SemiBold@20";
+}
+
 // One card; true when it was clicked.
 bool DrawCard(std::size_t index, const AugmentLevel& level, bool& hovered)
 {
@@ -36,7 +45,7 @@ bool DrawCard(std::size_t index, const AugmentLevel& level, bool& hovered)
 
     ImGui::SetCursorScreenPos(ImVec2(origin.x + 12.0f, origin.y + 10.0f));
     {
-        const FontScope font("KodeMono-SemiBold@30");
+        const FontScope font(NameFont(level.name));
         ImGui::TextUnformatted(level.name.c_str());
     }
     ImGui::SetCursorScreenPos(ImVec2(origin.x + (CardWidth - IconSize.x) * 0.5f, origin.y + 60.0f));

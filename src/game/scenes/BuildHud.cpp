@@ -241,8 +241,29 @@ void RunBuildHud(BuildHud& hud)
         DrawPlayerStats(hud);
     const float toolY = static_cast<float>(screenHeight) - 105.0f - 10.0f;
     if (hud.tileSelectorEnabled)
-        DrawTileSelector(hud, {10.0f, toolY - (PreviousHeight(TileSelectorWindow) + 10.0f)}, 75.0f, 75.0f, 15.0f,
-                         15.0f);
+    {
+        const float height = PreviousHeight(TileSelectorWindow);
+        // On a short screen the column would climb over the stats panel: its buttons shrink,
+        // by last frame's measure, until it fits between the panel and the tool row.
+        const ImGuiWindow* panel = hud.playerStatsEnabled ? ImGui::FindWindowByName("PlayerStats") : nullptr;
+        const float panelBottom =
+            panel != nullptr ? panel->Pos.y - ImGui::GetMainViewport()->Pos.y + panel->Size.y : 0.0f;
+        const float room = toolY - 10.0f - (panelBottom + 10.0f);
+        // An auto-sized window measures its content a frame or two late, so after a change
+        // the height is left to settle before it is read again; the column grows five
+        // pixels for each pixel of its buttons.
+        if (height > 0.0f && --hud.tileIconSettle <= 0)
+        {
+            const float wanted = std::clamp(hud.tileIconSize + (room - height) / BuildHud::TileButtons,
+                                            BuildHud::SmallestTileIcon, BuildHud::TileIcon);
+            if (std::fabs(wanted - hud.tileIconSize) > 0.5f)
+            {
+                hud.tileIconSize = wanted;
+                hud.tileIconSettle = 3;
+            }
+        }
+        DrawTileSelector(hud, {10.0f, toolY - (height + 10.0f)}, hud.tileIconSize, hud.tileIconSize, 15.0f, 15.0f);
+    }
     if (hud.toolSelectorEnabled)
         DrawToolSelector(hud, {10.0f, toolY}, 75.0f, 75.0f, 15.0f, 15.0f);
 }

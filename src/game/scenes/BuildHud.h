@@ -13,6 +13,8 @@ struct BuildHud
 {
     static constexpr int TileButtons = 5;
     static constexpr int ToolButtons = 4;
+    static constexpr float TileIcon = 75.0f;
+    static constexpr float SmallestTileIcon = 36.0f;
 
     bool playerStatsEnabled = false;
     bool tileSelectorEnabled = false;
@@ -22,7 +24,9 @@ struct BuildHud
     std::optional<std::string> hoveredTileName; // the tile button under the pointer last frame
     std::array<bool, TileButtons> tileHovered{};
     std::array<bool, ToolButtons> toolHovered{};
-    bool buildBlocked = false; // the purse cannot pay for the cheapest tile
+    bool buildBlocked = false;     // the purse cannot pay for the cheapest tile
+    float tileIconSize = TileIcon; // smaller where the screen is too short for the column
+    int tileIconSettle = 0;        // frames before the column's height is read again
 
     // The tile kind the pencil and rectangle place, by its name, and the button shown
     // selected. An unknown name changes nothing.
