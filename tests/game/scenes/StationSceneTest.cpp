@@ -10,6 +10,7 @@
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
@@ -17,7 +18,10 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -45,8 +49,39 @@ protected:
         game.StepFrames(1);
     }
 
+    // Drags the left button from one ship cell to another (cells 80 pixels apart around
+    // the control room at the centre of the 1920 × 1080 screen; y grows upward).
+    void Drag(Vec2i from, Vec2i to)
+    {
+        game.PointAt(Centre.x + from.x * Cell, Centre.y - from.y * Cell);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+        game.StepFrames(3);
+        const int gain = static_cast<int>(1.0f + mouseSensitivity);
+        game.MoveMouseBy((to.x - from.x) * Cell / gain, -(to.y - from.y) * Cell / gain);
+        game.StepFrames(3);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+        game.StepFrames(3);
+    }
+
+    static constexpr Vec2i Centre{960, 540};
+    static constexpr int Cell = 80;
+
     GameHarness game;
 };
+
+// The ship's tiles as "x,y kind" lines, for messages that show the whole layout.
+std::string Layout(const Ship& ship)
+{
+    std::vector<Vec2i> cells;
+    for (const auto& [cell, tile] : ship.buildings)
+        cells.push_back(cell);
+    std::sort(cells.begin(), cells.end(), TileLess{});
+    std::string text;
+    for (const Vec2i cell : cells)
+        text += std::to_string(cell.x) + "," + std::to_string(cell.y) + " " +
+                Json(ship.buildings.at(cell).type).get<std::string>() + "\n";
+    return text;
+}
 }
 
 TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
@@ -57,11 +92,13 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     const StationScene& station = *SceneSystem::Get().GetScene<StationScene>();
     ASSERT_TRUE(station.TutorialActive());
     EXPECT_FALSE(optionPicked) << "the first station offers an upgrade";
+    game.CaptureFrame().Keep("station-tutorial-intro.png");
     EXPECT_FALSE(buildHud.toolSelectorEnabled);
     ASSERT_NE(EntityManager::Get().FindEntity("TransparentBlack"), nullptr);
 
     Run(3.0f + 1.1f); // the zoom onto the ship, then a page's second
     EXPECT_EQ(station.TutorialPage(), 0);
+    game.CaptureFrame().Keep("station-tutorial-page-1.png");
     game.KeyDown(GLFW_KEY_SPACE);
     Run(0.8f);
     EXPECT_EQ(station.TutorialPage(), 1) << "a held key turns one page, not one a frame";
@@ -69,6 +106,7 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     game.KeyUp(GLFW_KEY_SPACE);
     game.StepFrames(1);
     EXPECT_EQ(station.TutorialPage(), 2);
+    game.CaptureFrame().Keep("station-tutorial-page-3.png");
 
     game.KeyDown(GLFW_KEY_BACKSPACE);
     Run(2.5f);
@@ -129,4 +167,44 @@ TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
     ASSERT_NE(ship, nullptr);
     EXPECT_FLOAT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney);
     EXPECT_EQ(buildState.currentTool, "Pencil") << "Ctrl+Shift+R is not the Delete key";
+}
+
+TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
+{
+    optionPicked = true;
+    SwitchToStation();
+    Run(1.5f); // the enter fade covers the screen, and takes the clicks, until it is over
+    Entity* entity = EntityManager::Get().GetPlayerShip();
+    ASSERT_NE(entity, nullptr);
+    Ship& ship = *entity->GetComponent<Ship>();
+    std::erase_if(ship.buildings, [](const auto& entry) { return entry.first != Vec2i{0, 0}; });
+    entity->GetComponent<PlayerShipController>()->money = 1000.0f;
+
+    buildHud.SelectTile("CargoTile");
+    buildHud.SelectTool("Rectangle");
+    Drag({1, 1}, {3, -1});
+    game.CaptureFrame().Keep("station-rectangle.png");
+    EXPECT_EQ(ship.buildings.size(), 10u) << "a 3 x 3 block of cargo beside the control room\n" << Layout(ship);
+    EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, 1000.0f - 9 * 10.0f);
+
+    // Move: select the block's top row, then drag from inside it two cells up.
+    buildHud.SelectTool("Move");
+    Drag({1, 1}, {3, 1});
+    Drag({2, 1}, {2, 3});
+    EXPECT_TRUE(ship.buildings.contains({1, 3}) && ship.buildings.contains({3, 3}) && !ship.buildings.contains({2, 1}))
+        << Layout(ship);
+    game.CaptureFrame().Keep("station-moved.png");
+
+    // Delete the moved row; undo brings it back with its refund taken back.
+    buildHud.SelectTool("Delete");
+    const float before = entity->GetComponent<PlayerShipController>()->money;
+    Drag({1, 3}, {3, 3});
+    EXPECT_FALSE(ship.buildings.contains({2, 3})) << Layout(ship);
+    EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before + 30.0f);
+    game.KeyDown(GLFW_KEY_LEFT_CONTROL);
+    Tap(GLFW_KEY_Z);
+    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
+    game.StepFrames(1);
+    EXPECT_TRUE(ship.buildings.contains({2, 3})) << Layout(ship);
+    EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before);
 }
