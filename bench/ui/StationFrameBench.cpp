@@ -1,3 +1,4 @@
+#include "HeadlessUi.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
@@ -57,15 +58,7 @@ std::unique_ptr<Entity> LargeShip()
 void StationFrame(benchmark::State& state)
 {
     SetUpTestEnvironment();
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(1920.0f, 1080.0f);
-    screenWidth = 1920;
-    screenHeight = 1080;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGuiIO& io = StartHeadlessUi();
 
     Entity* ship = EntityManager::Get().AddEntity(LargeShip());
     currentSceneKind = SceneKind::Station;

@@ -1,5 +1,6 @@
 #include "../graphics/HiddenContext.h"
 
+#include "HeadlessUi.h"
 #include "ecs/Entity.h"
 #include "engine/FrameState.h"
 #include "graphics/GL.h"
@@ -41,15 +42,7 @@ std::unique_ptr<Entity> Make(const std::string& name, Element element, float x, 
 void ThreeHundredElements(benchmark::State& state)
 {
     SetUpTestEnvironment();
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(1920.0f, 1080.0f);
-    screenWidth = 1920;
-    screenHeight = 1080;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGuiIO& io = StartHeadlessUi();
 
     std::vector<std::unique_ptr<Entity>> elements;
     const ButtonStyle style = MenuButtonStyle();

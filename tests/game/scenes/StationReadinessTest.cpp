@@ -8,6 +8,7 @@
 #include "game/ships/turrets/TurretDefinition.h"
 #include "physics/PhysicsAdvanced.h"
 #include "physics/Transform.h"
+#include "support/ShipOf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,6 @@
 
 namespace
 {
-Ship ShipOf(std::initializer_list<std::pair<Vec2i, BuildingType>> tiles)
-{
-    Ship ship;
-    for (const auto& [cell, type] : tiles)
-    {
-        Building tile;
-        tile.type = type;
-        tile.health = buildingHealth.at(type);
-        ship.buildings.emplace(cell, std::move(tile));
-    }
-    return ship;
-}
-
 void Arm(Ship& ship, Vec2i port, TurretDefinition& definition)
 {
     ship.buildings.at(port).turret = std::make_unique<TurretInstance>();

@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/ShipGrid.h"
+#include "support/ShipOf.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@
 
 namespace
 {
-Ship ShipOf(std::initializer_list<std::pair<Vec2i, BuildingType>> tiles)
-{
-    Ship ship;
-    for (const auto& [cell, type] : tiles)
-    {
-        Building tile;
-        tile.type = type;
-        tile.health = buildingHealth.at(type);
-        ship.buildings.emplace(cell, std::move(tile));
-    }
-    return ship;
-}
-
 Entity EntityWith(Ship ship, Transform transform = {})
 {
     Entity entity;
