@@ -12,9 +12,9 @@
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationReadiness.h"
-#include "game/ships/BuildingsConfig.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/build/BuildEdits.h"
 #include "game/ships/build/BuildState.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Fonts.h"
@@ -125,14 +125,7 @@ void DockPlayerShip(Entity& entity)
         return;
     ship->destroyed = false;
     if (!ship->buildings.contains({0, 0}))
-    {
-        Building room;
-        room.type = BuildingType::ControlRoom;
-        room.health = buildingHealth.at(BuildingType::ControlRoom);
-        room.damageFrame = DamageFrame(room.type, room.health);
-        room.owner = &entity;
-        ship->buildings.emplace(Vec2i{0, 0}, std::move(room));
-    }
+        ship->buildings.emplace(Vec2i{0, 0}, NewTile(BuildingType::ControlRoom, entity));
     if (Transform* transform = entity.GetComponent<Transform>())
     {
         transform->position = {30.0f, 20.0f};

@@ -14,16 +14,6 @@
 
 namespace
 {
-Building NewTile(BuildingType type, Entity& owner)
-{
-    Building tile;
-    tile.type = type;
-    tile.health = buildingHealth.at(type);
-    tile.damageFrame = DamageFrame(type, tile.health);
-    tile.owner = &owner;
-    return tile;
-}
-
 bool TouchesShip(const Ship& ship, Vec2i cell)
 {
     for (int dx = -1; dx <= 1; ++dx)
@@ -52,6 +42,16 @@ EditResult Changed(bool changed)
 {
     return changed ? EditResult::Done : EditResult::Ignored;
 }
+}
+
+Building NewTile(BuildingType type, Entity& owner)
+{
+    Building tile;
+    tile.type = type;
+    tile.health = buildingHealth.at(type);
+    tile.damageFrame = DamageFrame(type, tile.health);
+    tile.owner = &owner;
+    return tile;
 }
 
 std::optional<BuildTarget> BuildTarget::Of(Entity& entity, BuildState& state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "game/ships/BuildingType.h"
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,8 @@ struct BuildTarget
     static std::optional<BuildTarget> Of(Entity& entity, BuildState& state);
 };
 
+// A new tile of that kind at full health, belonging to the ship's entity.
+Building NewTile(BuildingType type, Entity& owner);
 // What a tile is worth: its kind's price plus its turret's.
 float TilePrice(const Building& tile);
 // Within the build radius: neither |x| nor |y| above it.
