@@ -62,19 +62,19 @@ bool DrawCard(std::size_t index, const AugmentLevel& level, bool& hovered)
 }
 }
 
-void RunUpgradePicker(AugmentList& record, UpgradePickerState& state)
+bool RunUpgradePicker(AugmentList& record, UpgradePickerState& state)
 {
     if (UpgradableTypes(record, augmentTable).empty())
     {
         optionPicked = true;
-        return;
+        return false;
     }
     if (optionPicked || pauseMenuOpen)
-        return;
+        return false;
     if (!OfferUpgrades(record, augmentTable, augmentOptions))
     {
         optionPicked = true;
-        return;
+        return false;
     }
 
     InitButtonSounds();
@@ -118,4 +118,5 @@ void RunUpgradePicker(AugmentList& record, UpgradePickerState& state)
         buttonSounds.accept.Play();
         state.hoveredCard.reset();
     }
+    return true;
 }

@@ -235,7 +235,7 @@ ImVec4 EnergyUsageColor(int usage, int total)
 
 void RunBuildHud(BuildHud& hud)
 {
-    if (!optionPicked || currentSceneKind != SceneKind::Station)
+    if (hud.pickerShowing || currentSceneKind != SceneKind::Station)
         return;
     if (hud.playerStatsEnabled)
         DrawPlayerStats(hud);

@@ -25,6 +25,7 @@ struct BuildHud
     std::array<bool, TileButtons> tileHovered{};
     std::array<bool, ToolButtons> toolHovered{};
     bool buildBlocked = false;     // the purse cannot pay for the cheapest tile
+    bool pickerShowing = false;    // the upgrade cards are up: the HUD steps aside for them
     float tileIconSize = TileIcon; // smaller where the screen is too short for the column
     int tileIconSettle = 0;        // frames before the column's height is read again
 
@@ -37,8 +38,8 @@ struct BuildHud
 
 extern BuildHud buildHud;
 
-// The main loop's HUD step: while no upgrade pick is pending and the station is showing,
-// the panel and the two selectors whose flags are set.
+// The main loop's HUD step: at the station, unless the upgrade cards are showing, the panel
+// and the two selectors whose flags are set.
 void RunBuildHud(BuildHud& hud);
 
 void DrawPlayerStats(BuildHud& hud);

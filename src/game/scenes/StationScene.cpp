@@ -190,7 +190,10 @@ void StationScene::Init()
         EnableHud(false);
         SetHidden<UiButton>("levelSelectButton", true);
         if (currentCamera != nullptr)
+        {
+            buildingZoom = currentCamera->currentZoom;
             currentCamera->currentZoom = 100.0f;
+        }
         if (Entity* dimmer = entities.MakeEntity("TransparentBlack", ""))
             if (Transform* transform = dimmer->GetComponent<Transform>())
                 transform->size.x = 0.0f;
@@ -268,10 +271,12 @@ void StationScene::Update(float dt)
         SetHidden<UiFloatingText>("StationContinueText", true);
         UpdateStationUi();
     }
+    buildHud.pickerShowing = false;
     if (Entity* ship = EntityManager::Get().GetPlayerShip())
     {
-        if (Ship* hull = ship->GetComponent<Ship>())
-            RunUpgradePicker(hull->augments, picker);
+        // The cards wait for the tutorial's pages, which point at the HUD behind them.
+        Ship* hull = ship->GetComponent<Ship>();
+        buildHud.pickerShowing = hull != nullptr && !tutorialActive && RunUpgradePicker(hull->augments, picker);
         if (Transform* transform = ship->GetComponent<Transform>())
             transform->position =
                 stationBackgroundChoice == 3 ? Vec2f{30.0f * windowScale, 20.0f * windowScale} : Vec2f{};
@@ -342,6 +347,9 @@ void StationScene::EndTutorial()
     tutorialPage = 0;
     EnableHud(true);
     buildHud.SelectTool("Pencil");
+    // The intro ends on the camera's closest zoom, far too close to build a ship at.
+    if (currentCamera != nullptr)
+        currentCamera->currentZoom = buildingZoom;
     for (Entity* dimmer : EntityManager::Get().FindEntities("TransparentBlack"))
         dimmer->isDestroyed = true;
 }
@@ -384,5 +392,6 @@ void StationScene::Exit()
     PostProcessor::Get().ClearDecorativeEffects();
     RemoveSceneOverlays();
     buildState.buildMode = false;
+    buildHud.pickerShowing = false;
     EnableHud(false);
 }

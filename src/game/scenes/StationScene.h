@@ -34,6 +34,7 @@ private:
     float tutorialIntroTime = 3.0f; // seconds of the zoom onto the ship left
     float tutorialPageTimer = 0.0f; // seconds since the page last changed
     float continueBlink = 0.0f;     // phase of the blinking prompt, 0 to 1
+    float buildingZoom = 1.0f;      // the camera's zoom before the tutorial took it
     UpgradePickerState picker;
 };
 
