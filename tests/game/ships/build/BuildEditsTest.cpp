@@ -20,13 +20,13 @@
 namespace
 {
 // A tile of a test ship; turret names a definition for a port to carry.
-struct TileSpec
+struct PlannedTile
 {
     Vec2i cell;
     BuildingType type;
     const char* turret = nullptr;
 };
-using Tiles = std::vector<TileSpec>;
+using Tiles = std::vector<PlannedTile>;
 
 constexpr BuildingType Control = BuildingType::ControlRoom;
 constexpr BuildingType Shield = BuildingType::ShieldingTile;
@@ -62,16 +62,16 @@ protected:
     {
         entity = Entity{};
         Ship ship;
-        for (const TileSpec& spec : tiles)
+        for (const PlannedTile& planned : tiles)
         {
-            Building& tile = ship.buildings[spec.cell];
-            tile.type = spec.type;
-            tile.health = buildingHealth.at(spec.type);
+            Building& tile = ship.buildings[planned.cell];
+            tile.type = planned.type;
+            tile.health = buildingHealth.at(planned.type);
             tile.owner = &entity;
-            if (spec.turret != nullptr)
+            if (planned.turret != nullptr)
             {
                 tile.turret = std::make_unique<TurretInstance>();
-                FindTurret(*tile.turret, spec.turret);
+                FindTurret(*tile.turret, planned.turret);
             }
         }
         entity.AddComponent(ship);
