@@ -238,7 +238,7 @@ void RunBuildHud(BuildHud& hud)
     if (hud.pickerShowing || currentSceneKind != SceneKind::Station)
         return;
     if (hud.playerStatsEnabled)
-        DrawPlayerStats(hud);
+        DrawPlayerStats();
     const float toolY = static_cast<float>(screenHeight) - 105.0f - 10.0f;
     if (hud.tileSelectorEnabled)
     {
@@ -268,15 +268,15 @@ void RunBuildHud(BuildHud& hud)
         DrawToolSelector(hud, {10.0f, toolY}, 75.0f, 75.0f, 15.0f, 15.0f);
 }
 
-void DrawPlayerStats(BuildHud& hud)
+void DrawPlayerStats()
 {
     Entity* player = EntityManager::Get().GetPlayerShip();
     const Ship* ship = player != nullptr ? player->GetComponent<Ship>() : nullptr;
     const PlayerShipController* controller = player != nullptr ? player->GetComponent<PlayerShipController>() : nullptr;
     if (ship == nullptr || controller == nullptr)
         return;
-    hud.buildBlocked = controller->money < 5.0f;
-    UiSystem::Get().buildCursor.blocked = hud.buildBlocked;
+    // The cursor's "no build" picture: the purse cannot pay for the cheapest tile.
+    UiSystem::Get().buildCursor.blocked = controller->money < 5.0f;
     const int total = ship->PowerOutput();
     const int usage = total - ship->FreeEnergy();
 

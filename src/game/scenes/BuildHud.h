@@ -24,7 +24,6 @@ struct BuildHud
     std::optional<std::string> hoveredTileName; // the tile button under the pointer last frame
     std::array<bool, TileButtons> tileHovered{};
     std::array<bool, ToolButtons> toolHovered{};
-    bool buildBlocked = false;     // the purse cannot pay for the cheapest tile
     bool pickerShowing = false;    // the upgrade cards are up: the HUD steps aside for them
     float tileIconSize = TileIcon; // smaller where the screen is too short for the column
     int tileIconSettle = 0;        // frames before the column's height is read again
@@ -42,7 +41,7 @@ extern BuildHud buildHud;
 // and the two selectors whose flags are set.
 void RunBuildHud(BuildHud& hud);
 
-void DrawPlayerStats(BuildHud& hud);
+void DrawPlayerStats();
 // The column of tile buttons at (x, y).
 void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX,
                       float paddingY);

@@ -80,8 +80,8 @@ void EnableHud(bool on)
     buildHud.playerStatsEnabled = on;
 }
 
-// One line of a tooltip: a 50 × 50 icon, then its words.
-void ReasonLine(const char* icon, const char* first, const char* second)
+// The start of a tooltip line: a 50 × 50 icon, then its first words; the caller ends the line.
+void ReasonStart(const char* icon, const char* first)
 {
     UiImageOrSpace(icon, {50.0f, 50.0f});
     ImGui::SameLine();
@@ -89,10 +89,6 @@ void ReasonLine(const char* icon, const char* first, const char* second)
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 12.0f);
     ImGui::TextUnformatted(first);
     ImGui::SameLine(0.0f, 0.0f);
-    if (std::string_view(second) == "icon")
-        UiImageOrSpace("Assets/Icon/iconEnergy.png", {50.0f, 50.0f});
-    else
-        ImGui::TextUnformatted(second);
 }
 
 void ReasonsTooltip(const StationReadiness& readiness, bool warnings)
@@ -103,16 +99,28 @@ void ReasonsTooltip(const StationReadiness& readiness, bool warnings)
     if (!warnings)
     {
         if (readiness.energyShort)
-            ReasonLine("Assets/Icon/iconDenied.png", "  NEED ", "icon");
+        {
+            ReasonStart("Assets/Icon/iconDenied.png", "  NEED ");
+            UiImageOrSpace("Assets/Icon/iconEnergy.png", {50.0f, 50.0f});
+        }
         if (readiness.disconnected)
-            ReasonLine("Assets/Icon/iconDenied.png", "  NOT ", "CONNECTED");
+        {
+            ReasonStart("Assets/Icon/iconDenied.png", "  NOT ");
+            ImGui::TextUnformatted("CONNECTED");
+        }
     }
     else
     {
         if (readiness.noCargo)
-            ReasonLine("Assets/Icon/iconAlert.png", "  NO ", "CARGO");
+        {
+            ReasonStart("Assets/Icon/iconAlert.png", "  NO ");
+            ImGui::TextUnformatted("CARGO");
+        }
         if (readiness.noTurrets)
-            ReasonLine("Assets/Icon/iconAlert.png", "  NO ", "TURRETS");
+        {
+            ReasonStart("Assets/Icon/iconAlert.png", "  NO ");
+            ImGui::TextUnformatted("TURRETS");
+        }
     }
     ImGui::EndTooltip();
 }

@@ -78,8 +78,6 @@ void PlayerShipController::Update(Entity& owner, float)
 
 void PlayerShipController::Init(Entity&)
 {
-    buildState.selection.clear();
-    buildState.selecting = false;
-    buildState.moving = false;
+    buildState.EndEdits();
     buildState.history.Clear();
 }

@@ -5,6 +5,11 @@ BuildState buildState;
 void BuildState::SelectTool(const std::string& tool)
 {
     currentTool = tool;
+    EndEdits();
+}
+
+void BuildState::EndEdits()
+{
     selection.clear();
     selecting = false;
     moving = false;

@@ -48,6 +48,8 @@ struct BuildState
 
     // Switches tool; a new tool starts without a selection.
     void SelectTool(const std::string& tool);
+    // Drops the selection and ends any rectangle or move drag.
+    void EndEdits();
 };
 
 extern BuildState buildState;
