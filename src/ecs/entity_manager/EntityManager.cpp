@@ -71,6 +71,9 @@ void EntityManager::Init()
 void EntityManager::LoadArchetypes()
 {
     archetypes.clear();
+    archetypeStrs.clear();
+    projectileArchetypeStrs.clear();
+    asteroidArchetypeStrs.clear();
     if (std::filesystem::is_directory("Entities"))
         for (const auto& file : std::filesystem::recursive_directory_iterator("Entities"))
         {
@@ -87,6 +90,10 @@ void EntityManager::LoadArchetypes()
                 asteroidArchetypeStrs.push_back(stem);
             archetypes[stem] = Archetype{std::move(prototype), path};
         }
+    // The folder walk's order is the file system's; the lists are in name order so that
+    // a draw favouring early entries favours the same ones on every machine.
+    for (auto* names : {&archetypeStrs, &projectileArchetypeStrs, &asteroidArchetypeStrs})
+        std::sort(names->begin(), names->end());
     for (auto& [name, archetype] : archetypes)
         archetype.prototype->Load();
 }

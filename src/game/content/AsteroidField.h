@@ -6,4 +6,10 @@
 // Streams asteroids across the play area.
 class AsteroidField : public ComponentBase<AsteroidField>, public HazardField
 {
+public:
+    static const Kind FieldKind;
+
+    void Load(Entity& owner) override { LoadField(owner, FieldKind); }
+    void Init(Entity& owner) override { InitField(owner, FieldKind); }
+    void Update(Entity& owner, float dt) override { UpdateField(owner, dt); }
 };

@@ -6,6 +6,9 @@
 // Spawns one asteroid with an arrow pointing at it, then removes its own entity.
 class AsteroidSpawner : public ComponentBase<AsteroidSpawner>
 {
+public:
+    // Asteroid archetypes early in the list come up more often than late ones.
+    void Init(Entity& owner) override;
 };
 
 // Holds no data: written as {}, and what is read is ignored.

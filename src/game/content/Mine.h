@@ -18,6 +18,14 @@ public:
     float initialTimer = 0.0f;
     bool triggered = false;          // never clears
     Texture* armedTexture = nullptr; // shared, owned by the texture cache
+
+    void Init(Entity& owner) override;
+    // Watches for the player ship; once triggered the fuse burns and the mine shakes ever
+    // harder until it blows.
+    void Update(Entity& owner, float dt) override;
+    // Sound, camera shake and smoke; every tile of the player's ship in reach but the
+    // control room takes the damage (none on an immortal ship), and what breaks is refunded.
+    void Explode(Entity& owner);
 };
 
 // {"triggerRadius", "timer", "damage", "explosionRadius"}.

@@ -1,6 +1,11 @@
 #include "game/content/Spawner.h"
 
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
 #include "engine/JsonFields.h"
+#include "engine/Random.h"
+#include "engine/Trace.h"
+#include "game/content/SpawningProperties.h"
 
 namespace
 {
@@ -18,4 +23,47 @@ void to_json(Json& j, const Spawner& spawner)
 void from_json(const Json& j, Spawner& spawner)
 {
     ReadFields(j, spawner, SpawnerFields);
+}
+
+void Spawner::Update(Entity& owner, float dt)
+{
+    if (spawnCount == 0 || archetypes.empty())
+        return;
+    // A rate of 0 or below would spawn forever within one frame.
+    if (!(spawnRate > 0.0f))
+    {
+        TraceFormat("[ERROR] Spawn rate of {} in Spawner must be above 0", spawnRate);
+        spawnCount = 0;
+        return;
+    }
+    spawnTimer += dt;
+    while (spawnTimer >= spawnRate)
+    {
+        spawnTimer -= spawnRate;
+        spawnCount -= 1;
+        const std::string& archetype =
+            archetypes[static_cast<std::size_t>(RandomInt(0, static_cast<int>(archetypes.size()) - 1))];
+        Entity* made = EntityManager::Get().MakeEntity(archetype, "");
+        if (made == nullptr)
+            TraceFormat("[ERROR] Failed to spawn entity from Spawner with archetype {}", archetype);
+        else if (spawnAtPosition)
+        {
+            const Transform* from = owner.GetComponent<Transform>();
+            Transform* to = made->GetComponent<Transform>();
+            if (from != nullptr && to != nullptr)
+            {
+                to->position = from->position;
+                to->size = from->size;
+                to->rotation = from->rotation;
+            }
+            if (SpawningProperties* properties = made->GetComponent<SpawningProperties>())
+                properties->placed = true;
+        }
+        if (spawnCount == 0)
+        {
+            if (destroyAfterSpawn)
+                owner.isDestroyed = true;
+            return;
+        }
+    }
 }

@@ -17,6 +17,10 @@ public:
     bool spawnAtPosition = false;        // spawned entities take the spawner's transform
     bool destroyAfterSpawn = true;       // the spawner's entity goes when the count reaches 0
     std::vector<std::string> archetypes; // one is picked at random for each spawn
+
+    // Spawns once for every whole interval that has passed, so a long frame makes up the
+    // spawns it covered, until the count runs out.
+    void Update(Entity& owner, float dt) override;
 };
 
 // {"spawnCount", "spawnRate", "spawnAtPosition", "destroyAfterSpawn", "archetypes"}.

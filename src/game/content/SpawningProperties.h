@@ -12,6 +12,11 @@ public:
     float minimumDistanceFromPlayer = 3000.0f;    // world units
     float maximumDistanceFromPlayer = 3000.0f;    // world units
     float spawnSpread = 15.0f * RadiansPerDegree; // radians either side of the direction
+
+    // Puts the entity once, between the two distances from the player ship, within the
+    // spread around the direction to the end point ((1, 0) while there is none). The end
+    // point itself goes exactly the end-point distance away; the player is never moved.
+    void Init(Entity& owner) override;
 };
 
 // {"minimumDistanceFromPlayer", "maximumDistanceFromPlayer", "spawnSpread" (degrees)}.

@@ -14,6 +14,13 @@ public:
     Vec2f sidePointB;
     float baseSpawnRate = 0.0f; // the emitter's own values, before scaling
     float baseSizeBegin = 0.0f;
+
+    void Init(Entity& owner) override;
+    // Emits from a random point of the view's leading edge while the player boosts and
+    // moves, and stays quiet otherwise.
+    void Update(Entity& owner, float dt) override;
+    // Markers at the three points, off screen: a developer's aid.
+    void Draw(Entity& owner) override;
 };
 
 // Nothing of it is kept in files: written as {}, and what is read is ignored.

@@ -9,11 +9,13 @@
 #include "engine/Random.h"
 #include "engine/SavePath.h"
 #include "engine/input/InputSystem.h"
+#include "game/content/EventSystem.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationReadiness.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/ai/SwarmingShipAI.h"
 #include "game/ships/build/BuildEdits.h"
 #include "game/ships/build/BuildState.h"
 #include "graphics/CameraManager.h"
@@ -176,6 +178,8 @@ void StationScene::Init()
     PostProcessor::Get().ResetEffects();
     SetCamera("StationCam");
     launched = false;
+    ResetTimelines();
+    SwarmingShipAI::ClearSwarm();
 
     if (shipResetRequested)
     {

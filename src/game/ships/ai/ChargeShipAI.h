@@ -10,4 +10,5 @@ public:
     static constexpr float RotationFactor = 0.8f;
 
     std::int32_t ChannelMask() const override { return SteeringChannel; }
+    void Update(Entity& owner, float dt) override;
 };

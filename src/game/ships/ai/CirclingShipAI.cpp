@@ -1,5 +1,14 @@
 #include "game/ships/ai/CirclingShipAI.h"
 
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ai/ShipAISteering.h"
+#include "physics/Transform.h"
+
+#include <cmath>
+#include <string>
+
 namespace
 {
 constexpr auto CirclingShipAIFields =
@@ -20,4 +29,54 @@ void CirclingShipAI::WriteJson(Json& j) const
 void CirclingShipAI::ReadJson(const Json& j)
 {
     ReadFields(j, *this, CirclingShipAIFields);
+}
+
+namespace
+{
+constexpr float DegreesToRadians = 0.017453292f;
+const std::string EndPointName = "EndPoint";
+
+const Transform* EndPointTransform()
+{
+    const Entity* endPoint = EntityManager::Get().FindEntity(EndPointName);
+    return endPoint != nullptr ? endPoint->GetComponent<Transform>() : nullptr;
+}
+}
+
+bool CirclingShipAI::WantsToRun(Entity& owner)
+{
+    const ShipAIView view = ViewOf(owner);
+    if (view.transform == nullptr || view.playerTransform == nullptr)
+        return false;
+    return view.ToPlayer().LengthSquared() <= activationDistance * activationDistance;
+}
+
+void CirclingShipAI::Update(Entity& owner, float dt)
+{
+    const ShipAIView view = ViewOf(owner);
+    const Transform* end = EndPointTransform();
+    if (!view.CanChase() || end == nullptr)
+        return;
+    const Vec2f d = view.ToPlayer();
+    view.ship->TurnToward(owner, d, rotationFactor, dt);
+
+    const float distance = d.Length();
+    float angle = (distance <= backUpDistance     ? 135.0f
+                   : distance <= circlingDistance ? 90.0f
+                                                  : 45.0f) *
+                  DegreesToRadians;
+    const Vec2f p = view.playerTransform->position;
+    // How far the ship has swung off the line from the end point to the player; not wrapped.
+    const float swing = std::atan2(d.x, d.y) - std::atan2(p.x - end->position.x, p.y - end->position.y);
+    if (swing < -bounceRange || swing > bounceRange)
+    {
+        goRight = !goRight;
+        if (swing < 0.0f)
+            angle = -angle;
+    }
+    else if (!goRight)
+        angle = -angle;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    view.ship->ApplyThrust(owner, {c * d.x + s * d.y, c * d.y - s * d.x}, accelerationFactor, false);
 }

@@ -16,6 +16,9 @@ public:
     float bounceRange = 0.785398f; // radians, in files too
 
     std::int32_t ChannelMask() const override { return SteeringChannel; }
+    // Only while the player is within the activation distance.
+    bool WantsToRun(Entity& owner) override;
+    void Update(Entity& owner, float dt) override;
     void WriteJson(Json& j) const override;
     void ReadJson(const Json& j) override;
 };

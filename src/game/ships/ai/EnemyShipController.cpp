@@ -1,7 +1,16 @@
 #include "game/ships/ai/EnemyShipController.h"
 
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
 #include "engine/JsonFields.h"
+#include "engine/Random.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/Ship.h"
+#include "graphics/TextureCache.h"
+#include "physics/PhysicsAdvanced.h"
+
 #include "engine/Trace.h"
+#include <fmt/format.h>
 
 #include <string>
 
@@ -70,4 +79,54 @@ void to_json(Json& j, const EnemyShipController& controller)
 void from_json(const Json& j, EnemyShipController& controller)
 {
     ReadFields(j, controller, EnemyShipControllerFields);
+}
+
+void EnemyShipController::Init(Entity& owner)
+{
+    Ship* ship = owner.GetComponent<Ship>();
+    if (ship == nullptr)
+        return;
+    const std::string path = fmt::format("Assets/SpriteSheet/EnemyShipSpriteSheet{}.png", RandomInt(1, 3));
+    ship->spriteSheet.texture = GetTexture(path, Ship::SpriteSheetColumns, Ship::SpriteSheetRows, true);
+}
+
+void EnemyShipController::Update(Entity& owner, float dt)
+{
+    const Ship* ship = owner.GetComponent<Ship>();
+    if (ship != nullptr && ship->destroyed)
+    {
+        if (PhysicsAdvanced* physics = owner.GetComponent<PhysicsAdvanced>())
+        {
+            physics->acceleration = {};
+            physics->rotationalAcceleration = 0.0f;
+        }
+        return;
+    }
+    if (disabled || owner.GetComponent<PlayerShipController>() != nullptr)
+        return;
+    target = EntityManager::Get().GetPlayerShip();
+
+    std::int32_t taken = 0;
+    for (auto& [type, behaviour] : behaviours)
+    {
+        if (behaviour == nullptr)
+            continue;
+        const std::int32_t mask = behaviour->ChannelMask();
+        const bool wants = (taken & mask) == 0 && behaviour->WantsToRun(owner);
+        if (wants)
+            taken |= mask;
+        if (wants && !behaviour->active)
+        {
+            behaviour->active = true;
+            behaviour->OnActivate(owner);
+        }
+        else if (!wants && behaviour->active)
+        {
+            behaviour->active = false;
+            behaviour->OnDeactivate(owner);
+        }
+    }
+    for (auto& [type, behaviour] : behaviours)
+        if (behaviour != nullptr && behaviour->active)
+            behaviour->Update(owner, dt);
 }

@@ -24,6 +24,12 @@ public:
     EnemyShipController& operator=(const EnemyShipController& other);
     EnemyShipController(EnemyShipController&&) noexcept = default;
     EnemyShipController& operator=(EnemyShipController&&) noexcept = default;
+
+    // Paints the ship with one of the three enemy hull sheets, at random.
+    void Init(Entity& owner) override;
+    // Lets the first willing steering behaviour steer and every willing turret-only one run
+    // beside it; a wrecked ship stops accelerating and runs none.
+    void Update(Entity& owner, float dt) override;
 };
 
 // {"enemyAI": {"shipAIs": {"Circling": {...}, ...}}, "disabled"}. The behaviour list is

@@ -9,5 +9,8 @@ public:
     static constexpr float AccelerationFactor = 0.5f;
     static constexpr float RotationFactor = 0.5f;
 
+    static constexpr float PartingDistance = 200.0f;
+
     std::int32_t ChannelMask() const override { return SteeringChannel; }
+    void Update(Entity& owner, float dt) override;
 };

@@ -1,6 +1,9 @@
 #include "game/ships/ai/RoamingShipAI.h"
 
 #include "engine/JsonFields.h"
+#include "engine/Random.h"
+#include "game/ships/ai/ShipAISteering.h"
+#include "physics/Transform.h"
 
 namespace
 {
@@ -35,4 +38,20 @@ void RoamingShipAI::WriteJson(Json& j) const
 void RoamingShipAI::ReadJson(const Json& j)
 {
     ReadFields(j, *this, RoamingShipAIFields);
+}
+
+void RoamingShipAI::Update(Entity& owner, float dt)
+{
+    const ShipAIView view = ViewOf(owner);
+    if (!view.CanSteer())
+        return;
+    const Vec2f d = targetPos - view.transform->position;
+    const auto& [low, high] = offsetTargetChange;
+    // The target hops on once the ship is close; this frame still steers to the old one.
+    if ((low != 0.0f || high != 0.0f) && d.Length() < high)
+    {
+        targetPos.x += low + (high - low) * RandomFloat(0.0f, 1.0f);
+        targetPos.y += low + (high - low) * RandomFloat(0.0f, 1.0f);
+    }
+    ThrustAndTurn(owner, view, d, accelerationFactor, d, rotationFactor, dt);
 }

@@ -20,6 +20,7 @@ public:
     float rotationFactor = 0.35f;
 
     std::int32_t ChannelMask() const override { return SteeringChannel; }
+    void Update(Entity& owner, float dt) override;
     void WriteJson(Json& j) const override;
     void ReadJson(const Json& j) override;
 };

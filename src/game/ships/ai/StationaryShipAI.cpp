@@ -1,5 +1,9 @@
 #include "game/ships/ai/StationaryShipAI.h"
 
+#include "ecs/Entity.h"
+#include "game/ships/Ship.h"
+#include "game/ships/ai/ShipAISteering.h"
+
 namespace
 {
 constexpr auto StationaryShipAIFields =
@@ -14,4 +18,19 @@ void StationaryShipAI::WriteJson(Json& j) const
 void StationaryShipAI::ReadJson(const Json& j)
 {
     ReadFields(j, *this, StationaryShipAIFields);
+}
+
+void StationaryShipAI::OnActivate(Entity& owner)
+{
+    if (Ship* ship = owner.GetComponent<Ship>())
+        UseSpriteSheet(*ship, SpriteSheetPath);
+}
+
+void StationaryShipAI::Update(Entity& owner, float)
+{
+    const ShipAIView view = ViewOf(owner);
+    if (view.playerTransform == nullptr)
+        return;
+    HoldStill(view);
+    AimTurretsAtPlayer(view, activateRadius, true);
 }

@@ -8,7 +8,11 @@ class StationaryShipAI : public ShipAIBase<StationaryShipAI, ShipAIType::Station
 public:
     float activateRadius = 0.0f;
 
+    static constexpr const char* SpriteSheetPath = "Assets/SpriteSheet/StationaryShipSpriteSheet.png";
+
     std::int32_t ChannelMask() const override { return NoChannel; }
+    void OnActivate(Entity& owner) override;
+    void Update(Entity& owner, float dt) override;
     void WriteJson(Json& j) const override;
     void ReadJson(const Json& j) override;
 };

@@ -2,10 +2,13 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/turrets/Projectile.h"
+#include "physics/Rotation.h"
 #include "physics/TurnController.h"
 
-#include <cmath>
+#include <optional>
 
 namespace
 {
@@ -13,25 +16,41 @@ namespace
 constexpr float ShotTurnForce = 200.0f; // degrees per second squared
 constexpr float DegreesToRadians = 0.017453292f;
 constexpr float TurnScale = 0.6f;
-constexpr float ThrustScale = 0.5f;
+
+bool Alive(const Entity& ship)
+{
+    const Ship* hull = ship.GetComponent<Ship>();
+    return !ship.isDestroyed && (hull == nullptr || !hull->destroyed);
+}
+
+// Where the ship nearest to from, among those hostile to the shooter, is now.
+std::optional<Vec2f> HostileShipPosition(const Entity* shooter, Vec2f from)
+{
+    const EntityManager& entities = EntityManager::Get();
+    const bool playersShot = shooter != nullptr && shooter->GetComponent<PlayerShipController>() != nullptr;
+    if (!playersShot)
+    {
+        const Entity* player = entities.GetPlayerShip();
+        const Transform* at = player != nullptr ? player->GetComponent<Transform>() : nullptr;
+        return at != nullptr ? std::optional(at->position) : std::nullopt;
+    }
+    std::optional<Vec2f> nearest;
+    for (const Entity* enemy : entities.FindEntities("EnemyShip"))
+    {
+        const Transform* at = enemy->GetComponent<Transform>();
+        if (at == nullptr || !Alive(*enemy))
+            continue;
+        if (!nearest || (at->position - from).LengthSquared() < (*nearest - from).LengthSquared())
+            nearest = at->position;
+    }
+    return nearest;
+}
 }
 
 void Homing::Init(Entity&)
 {
-    float nearest = 0.0f;
-    for (const Entity* enemy : EntityManager::Get().FindEntities("EnemyShip"))
-    {
-        const Transform* transform = enemy->GetComponent<Transform>();
-        if (transform == nullptr)
-            continue;
-        const float distance = std::fabs(transform->position.x) + std::fabs(transform->position.y);
-        if (!hasTarget || distance < nearest)
-        {
-            target = transform->position;
-            nearest = distance;
-            hasTarget = true;
-        }
-    }
+    hasTarget = false;
+    targetChosen = false;
 }
 
 void Homing::Update(Entity& owner, float dt)
@@ -40,22 +59,33 @@ void Homing::Update(Entity& owner, float dt)
     Transform* transform = owner.GetComponent<Transform>();
     if (physics == nullptr || transform == nullptr)
         return;
+    if (!targetChosen)
+    {
+        targetChosen = true;
+        const Projectile* shot = owner.GetComponent<Projectile>();
+        if (const auto found = HostileShipPosition(shot != nullptr ? shot->owner : nullptr, transform->position))
+        {
+            target = *found;
+            hasTarget = true;
+        }
+    }
     if (!hasTarget)
     {
         physics->acceleration = {};
         return;
     }
+    const Vec2f toTarget = target - transform->position;
     const float factor = turnFactor * TurnScale;
     if (const Ship* ship = owner.GetComponent<Ship>())
-        ship->TurnToward(owner, target, factor, dt);
+        ship->TurnToward(owner, toTarget, factor, dt);
     else
     {
         const float power = ShotTurnForce * DegreesToRadians * factor;
-        const float sign = TurnTowardSign(*transform, *physics, target, 0.0f, power, dt);
+        const float sign = TurnTowardSign(*transform, *physics, toTarget, 0.0f, power, dt);
         if (sign != 0.0f)
             physics->rotationalAcceleration = power * sign;
     }
-    physics->acceleration = target * (thrustFactor * ThrustScale);
+    physics->acceleration = Facing(transform->rotation) * (thrustFactor * ThrustRate);
 }
 
 void to_json(Json& j, const Homing&)

@@ -2,63 +2,103 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "game/ships/PlayerShipController.h"
+#include "game/ships/turrets/Projectile.h"
 #include "physics/Rotation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-void AddNamed(const char* name, Vec2f at)
+constexpr float Dt = 1.0f / 60.0f;
+
+Entity& AddNamed(const char* name, Vec2f at, bool player = false)
 {
     auto entity = std::make_unique<Entity>();
     entity->name = name;
     Transform transform;
     transform.position = at;
     entity->AddComponent(transform);
-    EntityManager::Get().AddEntity(std::move(entity));
+    if (player)
+        entity->AddComponent(PlayerShipController{});
+    return *EntityManager::Get().AddEntity(std::move(entity));
 }
 
-Entity Missile()
+// A missile as a turret leaves it: made, then given its shooter and muzzle.
+Entity Missile(Entity* shooter, Vec2f at)
 {
     Entity missile;
     missile.AddComponent(Transform{});
     missile.AddComponent(PhysicsAdvanced{});
     missile.AddComponent(Homing{});
+    missile.AddComponent(Projectile{});
+    missile.Init();
+    missile.GetComponent<Projectile>()->owner = shooter;
+    missile.GetComponent<Transform>()->position = at;
     return missile;
 }
+
+float Alignment(const Entity& missile, Vec2f target)
+{
+    const Transform& t = *missile.GetComponent<Transform>();
+    const Vec2f to = target - t.position;
+    return Facing(t.rotation).Dot(to) / to.Length();
+}
 }
 
-TEST(Homing, TargetsTheEnemyShipNearestTheOriginAndTurnsOntoIt)
+TEST(Homing, AShotTakesTheNearestHostileShipAtLaunchAndFliesAtThatPoint)
 {
-    AddNamed("EnemyShip", {-3000.0f, 2500.0f});
-    AddNamed("EnemyShip", {1000.0f, 200.0f}); // |x| + |y| = 1200: the nearest
-    AddNamed("PlayerShip", {10.0f, 10.0f});
-    Entity missile = Missile();
-    missile.Init();
-    const Homing& homing = *missile.GetComponent<Homing>();
-    ASSERT_TRUE(homing.hasTarget);
-    EXPECT_EQ(homing.target, Vec2f(1000.0f, 200.0f));
+    Entity& player = AddNamed("PlayerShip", {1000.0f, 200.0f}, true);
+    AddNamed("EnemyShip", {900.0f, 100.0f}); // nearest the origin
+    AddNamed("EnemyShip", {4500.0f, 4800.0f});
+    Entity& wreck = AddNamed("EnemyShip", {5000.0f, 5100.0f});
+    wreck.isDestroyed = true;
 
-    // Facing +y, the target lies to the right: it spins clockwise, then settles on it.
-    const float heading = RotationFacing({1000.0f, 200.0f});
-    missile.Update(1.0f / 60.0f);
-    EXPECT_GT(missile.GetComponent<PhysicsAdvanced>()->rotationalAcceleration, 0.0f);
-    EXPECT_EQ(missile.GetComponent<PhysicsAdvanced>()->acceleration, Vec2f(500.0f, 100.0f));
-    for (int frame = 0; frame < 600; ++frame)
-        missile.Update(1.0f / 60.0f);
-    EXPECT_NEAR(missile.GetComponent<Transform>()->rotation, heading, 0.02f);
-    EXPECT_NEAR(missile.GetComponent<PhysicsAdvanced>()->rotationalVelocity, 0.0f, 0.02f);
+    struct Case
+    {
+        const char* what;
+        Entity* shooter;
+        Vec2f from;
+        Vec2f expected;
+    };
+    const Case cases[] = {
+        {"an enemy's missile goes for the player", nullptr, {0.0f, 0.0f}, {1000.0f, 200.0f}},
+        {"a player's missile goes for the live enemy nearest to it", &player, {5000.0f, 5000.0f}, {4500.0f, 4800.0f}},
+        {"from near the origin, the enemy there", &player, {0.0f, 0.0f}, {900.0f, 100.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        Entity missile = Missile(c.shooter, c.from);
+        missile.Update(Dt);
+        const Homing& homing = *missile.GetComponent<Homing>();
+        ASSERT_TRUE(homing.hasTarget) << c.what;
+        EXPECT_EQ(homing.target, c.expected) << c.what;
+        // It thrusts along its own nose, at a fixed rate whatever the distance.
+        const Vec2f thrust = missile.GetComponent<PhysicsAdvanced>()->acceleration;
+        EXPECT_NEAR(thrust.Length(), Homing::ThrustRate, 1e-3f) << c.what;
+    }
+
+    // The point is kept: moving the player after launch does not bend the missile's course.
+    Entity missile = Missile(nullptr, {0.0f, 0.0f});
+    missile.GetComponent<PhysicsAdvanced>()->velocity = {0.0f, 450.0f};
+    missile.Update(Dt);
+    player.GetComponent<Transform>()->position = {-5000.0f, 0.0f};
+    const Vec2f aim{1000.0f, 200.0f};
+    EXPECT_LT(Alignment(missile, aim), 0.5f) << "it starts off facing +y";
+    for (int frame = 0; frame < 120; ++frame)
+        missile.Update(Dt);
+    EXPECT_GT(Alignment(missile, aim), 0.95f) << "it turned onto the launch point";
+    EXPECT_EQ(missile.GetComponent<Homing>()->target, aim);
+    EXPECT_LT(missile.GetComponent<PhysicsAdvanced>()->velocity.Length(), 1500.0f) << "no runaway speed";
 }
 
-TEST(Homing, WithoutAnEnemyShipItCoasts)
+TEST(Homing, WithNothingToChaseItCoasts)
 {
-    Entity missile = Missile();
+    Entity missile = Missile(nullptr, {0.0f, 0.0f}); // no player ship in this world
     missile.GetComponent<PhysicsAdvanced>()->acceleration = {5.0f, 5.0f};
     missile.GetComponent<PhysicsAdvanced>()->velocity = {0.0f, 300.0f};
-    missile.Init();
     missile.Update(0.5f);
     EXPECT_FALSE(missile.GetComponent<Homing>()->hasTarget);
     EXPECT_EQ(missile.GetComponent<PhysicsAdvanced>()->acceleration, Vec2f(0.0f, 0.0f));
