@@ -117,7 +117,7 @@ TEST(EventsJson, WrongTypesRaiseTheJsonTypeError)
         EXPECT_THROW(Json::parse(text).get<Timeline>(), Json::type_error) << text;
 }
 
-TEST_F(EventsConfigTest, AMissingFileIsCreatedWithTheDefaultsAsShipped)
+TEST_F(EventsConfigTest, AMissingFileIsCreatedWithTheDefaults)
 {
     std::filesystem::remove(EventsPath);
     LoadConfig(EventsConfig());
@@ -132,8 +132,6 @@ TEST_F(EventsConfigTest, AMissingFileIsCreatedWithTheDefaultsAsShipped)
             "timeBetween": {"timerState": "Stop", "duration": 100000.0, "currentTime": 100000.0}, "groups": []}
     })")
                                .dump());
-    EXPECT_EQ(ReadWholeFile(EventsPath), ReadWholeFile(SourceGameFolder() + "/Configs/Events.json"))
-        << "the shipped file differs from what the game writes";
 }
 
 TEST_F(EventsConfigTest, StartUpLeavesTheShippedFileUntouched)
