@@ -697,36 +697,36 @@ def enemy_exhaust(size):
     }
 
 
-def enemy_entity(spec):
-    cells = parse_hull(spec["stem"], spec["hull"])
+def enemy_entity(design):
+    cells = parse_hull(design["stem"], design["hull"])
     if cells[(0, 0)] != "C":
-        raise SystemExit(f"{spec['stem']}: an enemy's centre tile is its control room")
-    check_connected(spec["stem"], cells)
-    check_mirrored(spec["stem"], cells)
+        raise SystemExit(f"{design['stem']}: an enemy's centre tile is its control room")
+    check_connected(design["stem"], cells)
+    check_mirrored(design["stem"], cells)
     generators, drawn = power(cells)
     if generators < drawn:
-        raise SystemExit(f"{spec['stem']}: {generators} generators cannot feed turrets drawing {drawn}")
-    thrust, turn = spec["thrust"]
+        raise SystemExit(f"{design['stem']}: {generators} generators cannot feed turrets drawing {drawn}")
+    thrust, turn = design["thrust"]
     components = {
         "Transform": transform(),
-        "SpawningProperties": spawning(*spec["spawn"]),
+        "SpawningProperties": spawning(*design["spawn"]),
         "Ship": {
-            "engineBooster": enemy_exhaust(spec["size"]),
+            "engineBooster": enemy_exhaust(design["size"]),
             "buildings": buildings(cells),
             "thrusterForce": float(thrust),
             "rotationalThrusterForce": float(turn),
         },
         "PhysicsAdvanced": {},
-        "EnemyShipController": {"enemyAI": {"shipAIs": spec["ai"]}, "disabled": False},
+        "EnemyShipController": {"enemyAI": {"shipAIs": design["ai"]}, "disabled": False},
     }
     return entity("EnemyShip", components, 5.0), cells
 
 
-def asteroid_entity(spec):
-    cells = parse_hull(spec["stem"], spec["hull"])
-    check_connected(spec["stem"], cells)
+def asteroid_entity(design):
+    cells = parse_hull(design["stem"], design["hull"])
+    check_connected(design["stem"], cells)
     if any(ch not in "A@" for ch in cells.values()):
-        raise SystemExit(f"{spec['stem']}: an asteroid is rock only")
+        raise SystemExit(f"{design['stem']}: an asteroid is rock only")
     components = {
         "Transform": transform(),
         "SpawningProperties": spawning(2000.0, 4500.0, 50.0),
@@ -736,7 +736,7 @@ def asteroid_entity(spec):
         "PhysicsAdvanced": {},
         "Asteroid": {},
     }
-    return entity(spec["stem"], components, 4.0), cells
+    return entity(design["stem"], components, 4.0), cells
 
 
 def field_entity(stem, component, turret, density, speed):
@@ -912,14 +912,14 @@ def summary(label, stem, cells, extra):
 
 def main():
     lines = []
-    for spec in ENEMIES:
-        value, cells = enemy_entity(spec)
-        write_json(os.path.join("Entities", "Enemies", spec["stem"] + ".json"), value)
-        lines.append(summary("enemy", spec["stem"], cells, "/".join(spec["ai"])))
-    for spec in ASTEROIDS:
-        value, cells = asteroid_entity(spec)
-        write_json(os.path.join("Entities", "Asteroids", spec["stem"] + ".json"), value)
-        lines.append(summary("asteroid", spec["stem"], cells, ""))
+    for design in ENEMIES:
+        value, cells = enemy_entity(design)
+        write_json(os.path.join("Entities", "Enemies", design["stem"] + ".json"), value)
+        lines.append(summary("enemy", design["stem"], cells, "/".join(design["ai"])))
+    for design in ASTEROIDS:
+        value, cells = asteroid_entity(design)
+        write_json(os.path.join("Entities", "Asteroids", design["stem"] + ".json"), value)
+        lines.append(summary("asteroid", design["stem"], cells, ""))
     for stem, component, turret, density, speed in FIELDS:
         write_json(os.path.join("Entities", "Hazards", stem + ".json"),
                    field_entity(stem, component, turret, density, speed))
