@@ -52,15 +52,17 @@ only_tracer_crashed() { # folder
     "$root/build/$1/Testing/Temporary/LastTest.log"
 }
 
-run() { # folder
-  if (cd "$root/build/$1" && ctest --output-on-failure -j"$jobs"); then
+run() { # folder, extra ctest arguments...
+  local dir=$1
+  shift
+  if (cd "$root/build/$dir" && ctest --output-on-failure -j"$jobs" "$@"); then
     return 0
   fi
-  if only_tracer_crashed "$1"; then
+  if only_tracer_crashed "$dir"; then
     echo "The leak checker's tracer crashed after passing tests; running those again once."
-    (cd "$root/build/$1" && ctest --output-on-failure --rerun-failed) && return 0
+    (cd "$root/build/$dir" && ctest --output-on-failure --rerun-failed) && return 0
   fi
-  why_failed "$1"
+  why_failed "$dir"
   return 1
 }
 
@@ -68,9 +70,15 @@ build tests -O2
 run tests
 
 # The system's GL driver and X libraries hold on to memory until exit; our own code may not.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# use_tls=0: this GCC's leak checker misreads the dynamic TLS vector that glibc leaves after
+# a library with thread-locals is unloaded, and crashes scanning it ("Tracer caught signal
+# 11"). Without the TLS roots only the dynamic loader's own blocks look lost; the
+# suppressions name them.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # -O1, as the sanitizers advise: reports stay exact and the build is quicker.
 build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
-run sanitize
+# The walks play the real binary at a player's pace for minutes and reach no code the
+# in-process tests do not; under the sanitizers they would only double that wait.
+run sanitize -LE walk

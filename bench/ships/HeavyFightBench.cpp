@@ -36,7 +36,7 @@
 #include "physics/ShipCollisionSystem.h"
 #include "physics/Transform.h"
 #include "support/TestEnvironment.h"
-#include "ui/PauseScene.h"
+#include "game/scenes/PauseScene.h"
 
 #include "../ui/HeadlessUi.h"
 

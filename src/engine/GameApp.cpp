@@ -1,6 +1,7 @@
 #include "engine/GameApp.h"
 
 #include "engine/FrameState.h"
+#include "engine/GameFlow.h"
 #include "engine/SavePath.h"
 #include "engine/ShutdownSignals.h"
 #include "engine/Trace.h"
@@ -10,11 +11,11 @@
 #include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/TransitionScene.h"
+#include "game/scenes/PauseScene.h"
 #include "graphics/Fonts.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GraphicsUnavailable.h"
 #include "graphics/WindowState.h"
-#include "ui/PauseScene.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -109,6 +110,8 @@ void GameApp::RunFrame()
 
     UpdateFrameTime();
     engine->Update(deltaTime);
+    if (settingsButtonEnabled)
+        DrawSettingsButton();
     engine->Draw();
 
     if (beforeSwap != nullptr)

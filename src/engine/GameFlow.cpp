@@ -11,5 +11,6 @@ bool tutorialRun = false;
 bool endlessMode = false;
 bool transitionActive = false;
 bool pauseMenuOpen = false;
+bool settingsButtonEnabled = false;
 bool uiButtonsBlocked = false;
 bool shipEditorActive = false;

@@ -26,6 +26,8 @@ extern bool tutorialRun;
 extern bool endlessMode;
 extern bool transitionActive;
 extern bool pauseMenuOpen;
+// The main loop draws the pause menu's gear button: off on the logo screen, on from the title.
+extern bool settingsButtonEnabled;
 extern bool uiButtonsBlocked;
 // The developer ship editor is open: the ship being edited keeps the editor's name.
 extern bool shipEditorActive;

@@ -5,8 +5,53 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 // All game data is insertion-ordered JSON, so written files keep a fixed key order.
 using Json = nlohmann::ordered_json;
+
+// Whether a number fits an integer type T as get<T> would read it: a float is truncated (8.9
+// read into an int is 8). NaN, infinities and numbers beyond T's range do not fit.
+template <typename T>
+bool FitsInteger(const Json& j)
+{
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_float())
+    {
+        // Both bounds are powers of two, exact as doubles; NaN fails both comparisons.
+        const double whole = std::trunc(j.get<double>());
+        const double top = std::ldexp(1.0, Limits::digits);
+        return whole >= (std::is_signed_v<T> ? -top : 0.0) && whole < top;
+    }
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    if (j.is_number_integer())
+    {
+        const std::int64_t whole = j.get<std::int64_t>();
+        if constexpr (std::is_signed_v<T>)
+            return whole >= static_cast<std::int64_t>(Limits::min()) &&
+                   whole <= static_cast<std::int64_t>(Limits::max());
+        else
+            return whole >= 0 && static_cast<std::uint64_t>(whole) <= Limits::max();
+    }
+    return true; // not a number: get<T> raises its own type error
+}
+
+// The value as T, as get<T> reads it, except that an integer refuses a number it cannot hold
+// with the JSON library's out_of_range error: the library's own cast of such a number is
+// undefined and in practice gives the type's lowest value, which the arithmetic that follows
+// overflows.
+template <typename T>
+T GetChecked(const Json& j)
+{
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        if (!FitsInteger<T>(j))
+            throw Json::out_of_range::create(406, "number " + j.dump() + " does not fit the field", &j);
+    return j.get<T>();
+}
 
 // Vectors are [x, y]; colours are [r, g, b, a].
 template <typename T>
@@ -18,8 +63,8 @@ void to_json(Json& j, const Vec2<T>& v)
 template <typename T>
 void from_json(const Json& j, Vec2<T>& v)
 {
-    v.x = j.at(0).get<T>();
-    v.y = j.at(1).get<T>();
+    v.x = GetChecked<T>(j.at(0));
+    v.y = GetChecked<T>(j.at(1));
 }
 
 inline void to_json(Json& j, const Color& c)
@@ -41,7 +86,7 @@ template <typename T>
 void ReadIfPresent(const Json& j, const char* key, T& field)
 {
     if (const auto it = j.find(key); it != j.end())
-        field = it->template get<T>();
+        field = GetChecked<T>(*it);
 }
 
 // Angles are radians in memory and degrees in files.

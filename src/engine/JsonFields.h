@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 // A saved type declares its JSON fields once, as a table of (key, member, conversion), and
 // WriteFields and ReadFields below do the rest, in the table's key order:
@@ -17,7 +18,7 @@
 // On read a missing key keeps the value the record already holds (for a fresh record, its
 // default); a present key is read into that value, so a nested record keeps what its own
 // JSON leaves out. A key of the wrong JSON type, and a record that is not an object, raise
-// the JSON library's type error.
+// the JSON library's type error; a number an integer member cannot hold, its out_of_range.
 
 // A nested record of the wrong JSON kind is broken data: raise the JSON library's own type
 // error, as a wrongly typed number or string would.
@@ -43,7 +44,11 @@ struct PlainField
     void Write(Json& j, const Owner& owner) const { j[key] = owner.*member; }
     void Read(const Json& j, Owner& owner) const
     {
-        if (const auto it = j.find(key); it != j.end())
+        if (const auto it = j.find(key); it == j.end())
+            return;
+        else if constexpr (std::is_integral_v<Member>)
+            owner.*member = GetChecked<Member>(*it);
+        else
             it->get_to(owner.*member);
     }
 };

@@ -132,17 +132,30 @@ void CameraManager::SetCamera(const std::string& name)
     // good; it falls back to the settings loaded at start-up instead.
     Json settings;
     if (FileExists(CamerasConfigPath))
-    {
-        const Json file = ReadJsonFile(CamerasConfigPath);
-        if (const auto entry = file.find(name); file.is_object() && entry != file.end())
-            settings = *entry;
-    }
+        try
+        {
+            const Json file = ReadJsonFile(CamerasConfigPath);
+            if (const auto entry = file.find(name); file.is_object() && entry != file.end())
+                settings = *entry;
+        }
+        catch (const Json::exception& error)
+        {
+            TraceFormat("[Error] {} could not be read ({})", CamerasConfigPath, error.what());
+        }
     if (settings.is_null())
     {
         TraceFormat("[Error] Camera {} is missing from {}, keeping its loaded settings", name, CamerasConfigPath);
         settings = *it;
     }
-    *it = ReadCamera(settings, name);
+    try
+    {
+        *it = ReadCamera(settings, name);
+    }
+    catch (const Json::exception& error)
+    {
+        TraceFormat("[Error] Camera {} in {} could not be read ({}); keeping its loaded settings", name,
+                    CamerasConfigPath, error.what());
+    }
     currentCamera = &*it;
 }
 

@@ -100,7 +100,7 @@ void GraphicsSystem::Init()
 
 void GraphicsSystem::Update(float)
 {
-    if (firstFrame)
+    if (firstFrame && fullscreenAtStart)
         ToggleFullscreen();
     if (onMinimised && window != nullptr && glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
         onMinimised();

@@ -20,6 +20,8 @@ public:
 
     // Called in every update while the window is minimised; the game pauses there.
     std::function<void()> onMinimised;
+    // The first frame puts the window in full screen unless the player last chose a window.
+    bool fullscreenAtStart = true;
 
 private:
     GraphicsSystem() = default;

@@ -53,3 +53,56 @@ ButtonStyle NotReadyButtonStyle()
     style.fontID = "StationReadyButton";
     return style;
 }
+
+namespace
+{
+constexpr Color PauseGlass{0.0f, 0.0f, 0.0f, 0.588f};
+constexpr Color PauseMagenta{1.0f, 0.0f, 0.898f, 1.0f};
+constexpr Color PauseViolet{0.7412f, 0.0f, 1.0f, 1.0f};
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color ClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
+
+ButtonStyle PauseBase()
+{
+    ButtonStyle style;
+    style.borderStroke = 1.0f;
+    style.borderCornerRadius = 1.0f;
+    style.fillColor = style.fillHoverColor = PauseGlass;
+    style.fontID = "KodeMono-SemiBold@30";
+    return style;
+}
+}
+
+ButtonStyle PauseNormalStyle()
+{
+    ButtonStyle style = PauseBase();
+    style.fillClickedColor = White;
+    style.borderColor = ClearWhite;
+    style.borderHoverColor = style.borderClickedColor = White;
+    style.textColor = {0.5373f, 0.5059f, 0.5059f, 1.0f};
+    style.textHoverColor = style.textClickedColor = White;
+    return style;
+}
+
+ButtonStyle PauseSelectedStyle()
+{
+    ButtonStyle style = PauseBase();
+    style.fillClickedColor = PauseMagenta;
+    style.borderColor = style.borderHoverColor = style.borderClickedColor = PauseMagenta;
+    style.textColor = White;
+    style.textHoverColor = style.textClickedColor = PauseMagenta;
+    return style;
+}
+
+ButtonStyle PauseQuestionStyle()
+{
+    ButtonStyle style = PauseBase();
+    style.borderCornerRadius = 0.0f;
+    style.fillClickedColor = PauseViolet;
+    style.borderColor = ClearWhite;
+    style.borderHoverColor = White;
+    style.borderClickedColor = ClearWhite;
+    style.textColor = style.textHoverColor = White;
+    style.textClickedColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    return style;
+}

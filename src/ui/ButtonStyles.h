@@ -11,3 +11,9 @@ ButtonStyle MenuButtonStyle();
 ButtonStyle ReadyButtonStyle();
 // The same key, unlit and red-rimmed, while the ship cannot launch.
 ButtonStyle NotReadyButtonStyle();
+
+// The pause menu's looks: a grey label on dark glass that lights white under the mouse; the
+// lit magenta of the page or option that is on; the violet of a question's answers.
+ButtonStyle PauseNormalStyle();
+ButtonStyle PauseSelectedStyle();
+ButtonStyle PauseQuestionStyle();

@@ -9,6 +9,7 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -81,6 +82,11 @@ void UiSystem::Update(float)
 
 void UiSystem::Draw()
 {
+    // Every element raises itself as it draws, so the scene's own elements, drawn in the
+    // world's order, would otherwise cover a menu opened over them.
+    for (const std::string& name : frontWindows)
+        if (ImGuiWindow* raised = ImGui::FindWindowByName(name.c_str()))
+            ImGui::BringWindowToDisplayFront(raised);
     ImGuiIO& io = ImGui::GetIO();
     io.MouseDrawCursor = false;
     const Texture* image = GetTexture(cursorPath, 1, 1, true);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the build tools tell the cursor each frame.
 struct BuildCursor
@@ -37,6 +38,9 @@ public:
 
     BuildCursor buildCursor;
     Color toolColor; // of the current build tool
+    // Windows raised above every other element at the end of each frame's UI, back to
+    // front: a menu over a scene's own elements. Empty while no such menu is open.
+    std::vector<std::string> frontWindows;
 
 private:
     UiSystem() = default;

@@ -49,11 +49,11 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
 
     const auto lines = game.TraceLines();
     const auto exiting = std::find(lines.begin(), lines.end(), " [Engine] Exiting");
-    ASSERT_GE(lines.end() - exiting, 22);
-    const std::vector<std::string> tail(exiting, exiting + 22);
+    ASSERT_GE(lines.end() - exiting, 23);
+    const std::vector<std::string> tail(exiting, exiting + 23);
     // The audio system is released with the other singletons at process exit, after the
     // engine's own shut-down, and names each sound it lets go.
-    for (auto line = exiting + 22; line != lines.end(); ++line)
+    for (auto line = exiting + 23; line != lines.end(); ++line)
         EXPECT_EQ(line->rfind("[Sound Data] Sound with filepath ", 0), 0u) << *line;
     EXPECT_EQ(tail.front(), " [Engine] Exiting");
     EXPECT_EQ(tail[1], " [System] Exiting - GraphicsSystem");
@@ -65,7 +65,10 @@ TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)
     EXPECT_EQ(tail[9], "  [Scene] Exiting - LogoScene");
     EXPECT_EQ(tail[10], "  [Scene] Exiting - ControllerScene");
     EXPECT_EQ(tail[11], "  [Scene] Exiting - PauseScene");
-    EXPECT_EQ(tail[12], "  [Scene] Exiting - TransitionScene");
+    // The pause scene writes the player's options as it goes.
+    EXPECT_EQ(tail[12].rfind("Saving JSON to file ", 0), 0u) << tail[12];
+    EXPECT_NE(tail[12].find("Configs/Options.json"), std::string::npos) << tail[12];
+    EXPECT_EQ(tail[13], "  [Scene] Exiting - TransitionScene");
     EXPECT_EQ(tail.back(), " [Engine] Shutting Down");
 }
 

@@ -124,13 +124,14 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
 
     // Boost: the wind draws its lines ahead of the ship.
     ship.boostTimer = -100.0f; // long past its cooldown
+    // Checked while the boost lasts: on slow frames a few of them use it up.
     game.KeyDown(GLFW_KEY_SPACE);
-    game.StepFrames(6);
-    game.KeyUp(GLFW_KEY_SPACE);
+    game.StepFrames(2);
     const Entity* wind = entities.FindEntity("WindEntity");
     ASSERT_NE(wind, nullptr);
     EXPECT_TRUE(wind->GetComponent<ParticleEmitter>()->isEnabled) << "speed lines while boosting";
     game.StepFrames(4);
+    game.KeyUp(GLFW_KEY_SPACE);
     const GameHarness::Image boosting = game.CaptureFrame();
     boosting.Keep("scripted-flight-3-boost.png");
     game.KeyUp(GLFW_KEY_W);

@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <csignal>
@@ -146,6 +147,31 @@ bool GameProcess::Screenshot(const std::string& name) const
     return true;
 }
 
+GameProcess::Screen GameProcess::GrabScreen()
+{
+    Screen screen;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return screen;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    if (XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap))
+    {
+        screen.width = attributes.width;
+        screen.height = attributes.height;
+        screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x)
+                screen.pixels[static_cast<std::size_t>(y) * screen.width + x] =
+                    static_cast<unsigned>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return screen;
+}
+
 int GameProcess::Close()
 {
     if (pid <= 0)
@@ -166,8 +192,15 @@ int GameProcess::Close()
     }
     if (display != nullptr)
         XCloseDisplay(display);
+    return WaitForExit(10.0);
+}
+
+int GameProcess::WaitForExit(double seconds)
+{
+    if (pid <= 0)
+        return -1;
     int status = -1;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < static_cast<int>(seconds * 20.0); ++i)
     {
         if (waitpid(pid, &status, WNOHANG) == pid)
         {

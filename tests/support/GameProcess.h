@@ -28,9 +28,21 @@ public:
     // The whole screen, saved as a PNG in the test's folder (and kept in
     // $QUILLANE_SCREENSHOTS when that is set). False when no picture could be taken.
     bool Screenshot(const std::string& name) const;
+    // The screen as it is now, read straight from the X server: rows top first, 0xRRGGBB.
+    struct Screen
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned> pixels;
+        unsigned At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    };
+    static Screen GrabScreen();
     // Asks the window to close as the window manager's close button would, and waits for
     // the game to end. Its exit code, or -1 when it did not end in time.
     int Close();
+    // Waits up to the given seconds for the game to end by itself (its Quit). Its exit
+    // code, or -1 when it did not end in time.
+    int WaitForExit(double seconds);
 
     const std::string& SaveFolder() const { return saveFolder; }
     std::string ScreenshotPath(const std::string& name) const;

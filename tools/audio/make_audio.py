@@ -38,6 +38,12 @@ Songs (stereo, 44.1 kHz, 112 kbps joint-stereo MP3, listed in Audio/MusicLibrary
   Music/DustAmbient.mp3       E minor, free time: long Em9-Cmaj7-Am9-Bsus pads, drone, dust wind, sparse bells
   Music/ComputerAmbient.mp3   F major, 100 bpm: 16th-note square arpeggio, ping-pong bleeps, pad and bass
   Music/RoomToGrow.mp3        C major, 72 bpm: hopeful electric-piano progression, then a bell melody
+  Music/BlackHole.mp3         D minor, 76 bpm: Dm-Bb-Gm-Eb over a D pedal, sub drone, heartbeat, dark synth
+                              pulse, distant hull hits, sonar pings, low bowed theme, toms in the last section
+  Music/StarParallax.mp3      D major, 126 bpm: D-A/C#-Bm7-Gmaj7-Em7-D/F#-Gmaj9-A, four-on-the-floor, rolling
+                              bass, climbing saw arpeggio against a bell line in threes, saw lead, bell breakdown
+  Music/RustBucket.mp3        E blues, 116 bpm shuffle: twelve-bar E7-A7-B7, detuned boogie bass, rattly drums,
+                              honky-tonk piano, harmonica-like lead with bends, tin cans, a spring, a dying engine
 
 Loops. MP3 cannot start at sample 0: the encoder adds 576 samples of priming
 and decoders a further 529, and a decoder that does not read the LAME header
@@ -771,6 +777,208 @@ def soft_lead_voice(midi, dur, rng):
     return x * env_note(n, 0.035, dur, 0.25)
 
 
+def metal_voice(hz, rng, tau=0.8, strike=0.5, length=None):
+    """Struck sheet metal: inharmonic plate partials, the upper ones dying first,
+    over a short noise strike. Long and low for a distant hull, short and high
+    for a tin can."""
+    n = samples(length if length is not None else 5.0 * tau)
+    x = np.zeros(n)
+    for i, ratio in enumerate((1.0, 1.58, 2.14, 2.66, 3.19, 3.95, 4.72, 5.43)):
+        f = hz * ratio * rng.uniform(0.99, 1.01)
+        if f > 15000.0:
+            break
+        x += 0.8 ** i * sine(f, n, rng.uniform()) * env_ad(n, 0.0006, tau / (1.0 + 0.4 * i))
+    x += strike * bandpass(rng.standard_normal(n), hz * 2.0, min(hz * 12.0, 16000.0)) * env_ad(n, 0.0003, 0.01)
+    return fade_edges(x, 0.0005, 0.05)
+
+
+def dark_pulse_voice(midi, dur):
+    """Low synth pulse: two detuned saws whose bright edge dies within the note."""
+    n = samples(dur + 0.15)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    x = saw(hz * 0.997, n) + saw(hz * 1.003, n, 0.37)
+    edge = lowpass(x, min(hz * 8.0, 4000.0)) * np.exp(-t / 0.06)
+    body = lowpass(x, hz * 2.5)
+    return (0.6 * edge + body) * env_note(n, 0.004, dur, 0.1) * env_ad(n, 0.0, 0.5)
+
+
+def bowed_voice(midi, dur, rng):
+    """Slow-bowed string: darkened detuned saws, late vibrato and a little bow hair noise."""
+    n = samples(dur + 0.9)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    f = hz * (1.0 + 0.0045 * np.sin(TAU * 5.0 * t) * np.clip((t - 0.3) / 0.5, 0.0, 1.0))
+    x = lowpass(saw(f, n) + 0.4 * saw(f * 1.002, n, 0.3), min(hz * 6.0, 6000.0))
+    x += 0.06 * bandpass(rng.standard_normal(n), hz * 2.0, min(hz * 10.0, 10000.0))
+    return x * env_note(n, 0.25, dur, 0.8)
+
+
+def tom_voice(hz, rng):
+    """Deep drum: a sine that settles from half an octave above its pitch, and a skin slap."""
+    n = samples(0.9)
+    t = seconds(n)
+    body = sine(hz * (1.0 + 0.5 * np.exp(-t / 0.03)), n) * env_ad(n, 0.001, 0.3)
+    skin = bandpass(rng.standard_normal(n), 150.0, 1200.0) * env_ad(n, 0.0005, 0.025)
+    return fade_edges(body + 0.5 * skin, 0.0005, 0.05)
+
+
+def ping_voice(midi):
+    """Sonar ping: a pure tone with a faint upper partial, ringing off."""
+    n = samples(2.0)
+    hz = midi_hz(midi)
+    x = sine(hz, n) * env_ad(n, 0.004, 0.35) + 0.15 * sine(hz * 2.01, n) * env_ad(n, 0.002, 0.1)
+    return fade_edges(x, 0.001, 0.1)
+
+
+def synth_pluck_voice(midi, dur, tau=0.18, bright=6.0):
+    """Two detuned saws with a snapping filter: a short bright edge over a darker body."""
+    n = samples(dur + 0.4)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    x = saw(hz * 0.996, n) + saw(hz * 1.004, n, 0.5)
+    edge = lowpass(x, min(hz * bright * 2.0, 12000.0)) * np.exp(-t / 0.03)
+    body = lowpass(x, min(hz * bright * 0.5, 6000.0))
+    return (0.5 * edge + body) * env_ad(n, 0.002, tau) * env_note(n, 0.0, dur + 0.1, 0.2)
+
+
+def drive_kick_voice():
+    """Tight dance kick: a fast 156 -> 46 Hz sweep, lightly saturated, with a click."""
+    n = samples(0.45)
+    t = seconds(n)
+    body = sine(46.0 + 110.0 * np.exp(-t / 0.025), n) * env_ad(n, 0.001, 0.22)
+    click = lowpass(np.random.default_rng(8).standard_normal(n), 4000.0) * env_ad(n, 0.0003, 0.003)
+    return fade_edges(np.tanh(1.5 * (body + 0.5 * click)), 0.0005, 0.05)
+
+
+def clap_voice(rng):
+    """Hand clap: three quick noise bursts and a short diffuse tail."""
+    n = samples(0.4)
+    noise = bandpass(rng.standard_normal(n), 900.0, 5000.0)
+    e = np.zeros(n)
+    for d in (0.0, 0.009, 0.018):
+        place(e, env_ad(n - samples(d), 0.0005, 0.006), samples(d))
+    place(e, 0.6 * env_ad(n - samples(0.026), 0.001, 0.09), samples(0.026))
+    return fade_edges(noise * e, 0.0005, 0.05)
+
+
+def open_hat_voice(rng, tau=0.12):
+    n = samples(0.6)
+    x = highpass(rng.standard_normal(n), 7000.0) * env_ad(n, 0.001, tau)
+    return fade_edges(x, 0.0005, 0.05)
+
+
+def crash_voice(rng):
+    """Cymbal crash: bright noise with a slow wash, the body band dying sooner."""
+    n = samples(3.0)
+    x = highpass(rng.standard_normal(n), 4000.0) * env_ad(n, 0.001, 0.9)
+    x += 0.4 * bandpass(rng.standard_normal(n), 2000.0, 6000.0) * env_ad(n, 0.001, 0.3)
+    return fade_edges(x, 0.0005, 0.3)
+
+
+def riser_voice(dur, rng):
+    """Noise whose low-pass opens from 300 Hz to 12 kHz as it swells: the build into a section."""
+    n = samples(dur)
+    t = seconds(n)
+    x = sweep_lowpass(rng.standard_normal(n), 300.0 * 40.0 ** (t / dur))
+    x = highpass(x, 200.0) * (t / dur) ** 2
+    return fade_edges(x / np.max(np.abs(x)), 0.01, 0.02)
+
+
+def synth_bass_voice(midi, dur):
+    n = samples(dur + 0.1)
+    hz = midi_hz(midi)
+    x = lowpass(saw(hz, n) + 0.7 * sine(hz, n), min(hz * 5.0, 1500.0))
+    return x * env_note(n, 0.003, dur, 0.05)
+
+
+def synth_lead_voice(midi, dur):
+    """Warm saw lead: two detuned saws and a sine, late vibrato."""
+    n = samples(dur + 0.4)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    f = hz * (1.0 + 0.004 * np.sin(TAU * 5.5 * t) * np.clip((t - 0.25) / 0.3, 0.0, 1.0))
+    x = lowpass(saw(f * 0.998, n) + saw(f * 1.002, n, 0.3), min(hz * 3.5, 6000.0)) + 0.4 * sine(f, n)
+    return x * env_note(n, 0.01, dur, 0.2)
+
+
+def boogie_bass_voice(midi, dur):
+    """Worn-out synth bass: two saws 14 cents apart and a sine, scooped into the
+    note, overdriven and darkened."""
+    n = samples(dur + 0.12)
+    t = seconds(n)
+    f = midi_hz(midi) * 2.0 ** (-0.4 * np.exp(-t / 0.025) / 12.0)
+    x = saw(f * 0.992, n) + saw(f * 1.008, n, 0.41) + 0.8 * sine(f, n)
+    x = lowpass(np.tanh(1.8 * lowpass(x, 650.0)), 1800.0)
+    return x * env_note(n, 0.004, dur, 0.08) * env_ad(n, 0.0, 0.6)
+
+
+def piano_voice(midi, dur, rng):
+    """Struck string: slightly stretched harmonics, the upper ones dying first,
+    over a felt thump; lower notes ring longer."""
+    n = samples(dur + 0.5)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    tau = 1.2 * (262.0 / hz) ** 0.5
+    x = np.zeros(n)
+    for k in range(1, 9):
+        f = k * hz * np.sqrt(1.0 + 0.0004 * k * k)
+        if f > 12000.0:
+            break
+        x += sine(f, n, rng.uniform()) * np.exp(-t / (tau / (1.0 + 0.35 * (k - 1)))) / k ** 1.1
+    x += 0.3 * lowpass(rng.standard_normal(n), 1200.0) * env_ad(n, 0.0005, 0.008)
+    return x * env_note(n, 0.002, dur, 0.12)
+
+
+def honky_voice(midi, dur, rng):
+    """Honky-tonk piano: two strings per note, 7 cents either side of true."""
+    return piano_voice(midi - 0.07, dur, rng) + piano_voice(midi + 0.07, dur, rng)
+
+
+def reed_voice(midi, dur, rng, bend=0.0):
+    """Harmonica-like reed: a narrow square and a saw through a reed band,
+    overdriven; bend starts the note that many semitones flat and slides up."""
+    n = samples(dur + 0.3)
+    t = seconds(n)
+    hz = midi_hz(midi)
+    glide = 2.0 ** (-bend * np.exp(-t / 0.05) / 12.0)
+    f = hz * glide * (1.0 + 0.006 * np.sin(TAU * 5.5 * t) * np.clip((t - 0.2) / 0.3, 0.0, 1.0))
+    x = bandpass(0.6 * square(f, n, width=0.35) + 0.4 * saw(f, n), hz * 0.8, min(hz * 8.0, 9000.0))
+    x = np.tanh(2.0 * x)
+    x += 0.08 * bandpass(rng.standard_normal(n), 1000.0, 4000.0) * env_ad(n, 0.01, 0.06)
+    return x * env_note(n, 0.02, dur, 0.12)
+
+
+def trash_snare_voice(rng, tau=0.12):
+    """Rattly snare: noise through a stuttering gate over a short body, overdriven."""
+    n = samples(0.4)
+    t = seconds(n)
+    rattle = np.repeat(rng.uniform(0.4, 1.0, n // 150 + 1), 150)[:n]
+    noise = bandpass(rng.standard_normal(n), 1500.0, 8000.0) * rattle * env_ad(n, 0.0008, tau)
+    body = sine(190.0 * (1.0 + 0.3 * np.exp(-t / 0.01)), n) * env_ad(n, 0.001, 0.05)
+    return fade_edges(np.tanh(2.0 * (0.8 * noise + 0.6 * body)), 0.0005, 0.05)
+
+
+def boing_voice(hz):
+    """Loose spring: a tone whose pitch wobbles and settles as it dies."""
+    n = samples(0.9)
+    t = seconds(n)
+    f = hz * (1.0 + 0.25 * np.exp(-t / 0.2) * np.sin(TAU * 9.0 * t))
+    x = (sine(f, n) + 0.35 * sine(2.0 * f, n) + 0.15 * sine(3.0 * f, n)) * env_ad(n, 0.003, 0.25)
+    return fade_edges(x, 0.001, 0.05)
+
+
+def sputter_voice(rng):
+    """An old engine giving up: a falling growl chopped by slowing coughs."""
+    n = samples(1.4)
+    t = seconds(n)
+    hz = 55.0 + 90.0 * np.exp(-t / 0.4)
+    cough = lowpass((np.sin(TAU * phase_of(3.0 + 13.0 * np.exp(-t / 0.6), n)) > 0.2).astype(float), 60.0)
+    x = lowpass(saw(hz, n) + 0.5 * square(hz * 0.5, n), 1200.0)
+    x += 0.3 * bandpass(rng.standard_normal(n), 300.0, 2000.0)
+    return fade_edges(x * cough * env_note(n, 0.01, 0.9, 0.4), 0.001, 0.05)
+
+
 def duck(n, times, depth, release=0.2):
     """Gain curve that dips by depth at each time and recovers: the pump of a
     pad pushed aside by the kick. The dip eases in over 8 ms so it never clicks."""
@@ -1411,6 +1619,354 @@ def minmax():
     }, ir_len=3.0, t60=2.4, tail_fade=3.0)
 
 
+def black_hole():
+    beat = 60.0 / 76.0
+    bar = 4 * beat
+    e8 = beat / 2
+    chords = [  # pad voicing over the D pedal, bass root once the pedal lets go, high string note
+        ([50, 57, 62, 65, 69], 38, 81),   # Dm
+        ([50, 58, 62, 65, 69], 34, 81),   # Bbmaj7/D
+        ([50, 55, 58, 62, 67], 31, 82),   # Gm/D
+        ([50, 55, 58, 63, 67], 39, 82),   # Ebmaj7/D: the phrygian step that makes it uneasy
+    ]
+    theme = [  # (beat in the 8-bar phrase, beats, note): a half-step sigh, then a slow climb
+        (0, 3, 57), (3, 1, 58), (4, 4, 57),
+        (8, 3, 62), (11, 1, 60), (12, 4, 58),
+        (16, 2, 55), (18, 1, 57), (19, 1, 58), (20, 4, 62),
+        (24, 3, 63), (27, 1, 62), (28, 4, 58),
+    ]
+    accents = (1.0, 0.45, 0.6, 0.45, 0.85, 0.45, 0.6, 0.5)
+    toms = [(0.0, 1.0, 62.0), (1.5, 0.55, 88.0), (2.0, 0.8, 62.0), (3.0, 0.5, 88.0), (3.5, 0.65, 75.0)]
+    bars = 24
+    end = bars * bar
+    song = Song(end + 6.0, 808)
+    rng = song.rng
+    heart = kick_voice(tau=0.32)
+    for b in range(bars):
+        pad, root, high = chords[(b // 2) % 4]
+        t0 = b * bar
+        cycle = b // 8
+        if b % 2 == 0:
+            for m in pad:
+                song.add("pad", pad_voice(m, 2 * bar + 0.5, rng, attack=5.0 if b == 0 else 1.2, release=2.0,
+                                          detune=0.005), t0, gain=0.6 if b < 4 else 0.85)
+        # A slow heartbeat, lub-dub every half bar.
+        if 4 <= b < bars - 1:
+            for half in range(2):
+                t = t0 + half * 2 * beat
+                gain = 0.7 if b < 8 else 1.0
+                song.add("heart", heart, t, gain=gain)
+                song.add("heart", heart, t + 0.32 * beat, gain=0.6 * gain)
+        # The pulse holds the pedal, then follows the roots in the last section.
+        if 8 <= b < bars - 1:
+            note = 38 if cycle == 1 else root
+            fade = 1.0 if b < bars - 2 else 0.6
+            for i, accent in enumerate(accents):
+                m = note + (12 if i == 6 and cycle == 2 else 0)
+                song.add("pulse", dark_pulse_voice(m, e8 * 0.7), t0 + i * e8, gain=accent * fade)
+        if 16 <= b < bars - 2:
+            for at, gain, hz in toms:
+                song.add("toms", tom_voice(hz, rng), t0 + at * beat, p=(hz - 75.0) / 60.0, gain=gain)
+        if 16 <= b < bars - 1 and b % 2 == 0:
+            song.add("high", bowed_voice(high, 2 * bar - 0.3, rng), t0, p=0.3)
+    # Distant hull hits wherever a bar leaves room.
+    for b in range(1, bars - 1):
+        if b % 4 == 1 or rng.uniform() < 0.45:
+            at = b * bar + float(rng.choice([1.5, 2.0, 2.5, 3.0, 3.5])) * beat
+            song.add("metal", metal_voice(float(rng.choice([98.0, 131.0, 147.0, 175.0, 196.0])), rng, tau=1.6,
+                                          strike=0.3), at, p=rng.uniform(-0.8, 0.8), gain=rng.uniform(0.5, 1.0))
+    for b in (1, 3, 5, 7, 9, 13, 17, 21):
+        song.add("ping", ping_voice(86), b * bar + 2 * beat, p=-0.5 if b % 4 == 1 else 0.5)
+    for start_bar, octave in ((8, False), (16, True)):
+        for at, length, m in theme:
+            t = start_bar * bar + at * beat
+            song.add("cello", bowed_voice(m, length * beat * 0.95, rng), t, p=-0.15)
+            if octave:
+                song.add("cello", bowed_voice(m + 12, length * beat * 0.95, rng), t, p=0.2, gain=0.6)
+    # The sub drone under everything, breathing once every four bars.
+    n_sub = samples(end + 5.5)
+    t = seconds(n_sub)
+    sub = sine(midi_hz(26), n_sub) + 0.5 * sine(midi_hz(38) * 1.0015, n_sub) + 0.2 * sine(midi_hz(45), n_sub)
+    sub *= (1.0 + 0.15 * np.sin(TAU * t / (4 * bar))) * env_note(n_sub, 6.0, end - 5.0, 4.5)
+    song.add("sub", sub, 0.0)
+    # The hiss of empty space, swelling and ebbing, a little different on each side.
+    for side, seed in ((-0.8, 1), (0.8, 2)):
+        r = np.random.default_rng(song.seed * 10 + seed)
+        band = bandpass(r.standard_normal(n_sub), 500.0, 3000.0)
+        swell = np.interp(np.arange(n_sub), np.linspace(0, n_sub, 10), r.uniform(0.1, 1.0, 10))
+        song.add("void", band * swell * env_note(n_sub, 5.0, end - 4.0, 4.5), 0.0, p=side)
+    # Closing D minor, a last heartbeat and one big hit far away.
+    for m in chords[0][0][:4]:
+        song.add("pad", pad_voice(m, 2.5, rng, attack=0.3, release=3.0, detune=0.005), end, gain=0.85)
+    song.add("cello", bowed_voice(50, 3.0, rng), end, p=-0.15)
+    song.add("heart", heart, end)
+    song.add("heart", heart, end + 0.32 * beat, gain=0.6)
+    song.add("metal", metal_voice(73.0, rng, tau=2.5, strike=0.4), end + beat, p=0.3)
+    return song.mix({
+        "pad": dict(level=-12.0, lp=1300.0, send=0.45),
+        "sub": dict(level=-13.0, lp=200.0, send=0.0),
+        "heart": dict(level=-14.0, lp=350.0, send=0.15),
+        "pulse": dict(level=-14.0, lp=900.0, send=0.15),
+        "toms": dict(level=-15.0, lp=2500.0, send=0.35),
+        "metal": dict(level=-16.0, lp=5000.0, send=0.8, delay=(beat * 1.5, 0.3)),
+        "ping": dict(level=-19.0, send=0.6, delay=(beat * 0.75, 0.45)),
+        "cello": dict(level=-9.0, send=0.4),
+        "high": dict(level=-20.0, lp=4000.0, send=0.6),
+        "void": dict(level=-24.0, send=0.5),
+    }, ir_len=5.0, t60=4.0, tail_fade=4.5)
+
+
+def star_parallax():
+    beat = 60.0 / 126.0
+    bar = 4 * beat
+    s16 = beat / 4
+    chords = [  # pad voicing, bass root, arpeggio tones low to high; the bass climbs E-F#-G-A home
+        ([50, 57, 62, 64, 66], 38, [62, 66, 69, 74]),   # D(add9)
+        ([49, 57, 61, 64, 69], 37, [61, 64, 69, 73]),   # A/C#
+        ([47, 54, 57, 62, 66], 35, [62, 66, 69, 71]),   # Bm7
+        ([50, 55, 59, 62, 66], 31, [62, 66, 67, 71]),   # Gmaj7
+        ([52, 55, 59, 62, 67], 40, [62, 64, 67, 71]),   # Em7
+        ([54, 57, 62, 66, 69], 42, [62, 66, 69, 74]),   # D/F#
+        ([55, 59, 62, 66, 69], 43, [62, 67, 69, 71]),   # Gmaj9
+        ([52, 57, 61, 64, 69], 45, [61, 64, 69, 73]),   # A
+    ]
+    melody = [  # (beat in the 8-bar phrase, beats, note), D major
+        (0, 1.5, 78), (1.5, 0.5, 76), (2, 1, 78), (3, 1, 81),
+        (4, 3, 76), (7, 1, 73),
+        (8, 1.5, 74), (9.5, 0.5, 73), (10, 1, 74), (11, 1, 78),
+        (12, 2, 83), (14, 1, 81), (15, 1, 78),
+        (16, 1.5, 79), (17.5, 0.5, 78), (18, 1, 79), (19, 1, 83),
+        (20, 2, 81), (22, 1, 78), (23, 1, 76),
+        (24, 1, 74), (25, 1, 78), (26, 2, 83),
+        (28, 2, 81), (30, 1, 79), (31, 1, 76),
+    ]
+    seq = [0, 1, 2, 3, 4, 3, 2, 1, 2, 3, 4, 5, 6, 5, 4, 3]   # climbs through the bar: forward motion
+    bars = 40
+    end = bars * bar
+    song = Song(end + 4.5, 909)
+    rng = song.rng
+    kick = drive_kick_voice()
+    kicks = []
+    sparkle = 0
+    for b in range(bars):
+        pad, root, arp = chords[b % 8]
+        tones = arp + [m + 12 for m in arp]
+        t0 = b * bar
+        intro = b < 8
+        down = 24 <= b < 32
+        full = not intro and not down
+        for m in pad:
+            song.add("pad", pad_voice(m, bar + 0.3, rng, attack=3.0 if b == 0 else 0.3, release=1.0), t0)
+        # The arpeggio opens its filter through the intro and closes a little in the breakdown.
+        if b >= 1:
+            bright = 1.5 + 4.5 * (b - 1) / 7.0 if intro else (3.5 if down else 6.0)
+            for k, i in enumerate(seq):
+                song.add("arp", synth_pluck_voice(tones[i], s16 * 0.9, bright=bright), t0 + k * s16,
+                         p=0.3 if k % 2 else -0.3, gain=(0.65 if k % 4 == 0 else 0.45) * min(1.0, 0.4 + 0.1 * b))
+        # A second, higher line every three sixteenths drifts against the bar: the parallax.
+        if b >= 16:
+            for k in range(16):
+                if (b * 16 + k) % 3 == 0:
+                    m = tones[(3, 5, 6)[sparkle % 3]] + 12
+                    sparkle += 1
+                    ring = bell(midi_hz(m), samples(0.8), ratio=2.0, index=0.8, tau=0.25)
+                    song.add("sparkle", fade_edges(ring, 0.001, 0.1), t0 + k * s16, p=0.6 if sparkle % 2 else -0.6)
+        # Drums.
+        if b >= 4:
+            for k in range(4):
+                if full or (intro and k % 2 == 0):
+                    song.add("kick", kick, t0 + k * beat, gain=1.0 if full else 0.7)
+                    kicks.append(t0 + k * beat)
+        if full:
+            for k in (1, 3):
+                song.add("clap", clap_voice(rng), t0 + k * beat, p=0.05)
+            for k in range(16):
+                if k % 4 == 2:
+                    song.add("ohat", open_hat_voice(rng), t0 + k * s16, p=0.25)
+                else:
+                    song.add("hat", hat(rng, tau=0.012), t0 + k * s16, p=-0.25, gain=0.7 if k % 2 else 0.4)
+        elif intro and b >= 4:
+            for k in range(16):
+                song.add("hat", hat(rng, tau=0.01), t0 + k * s16, p=-0.25, gain=0.5 if k % 4 == 2 else 0.25)
+        if b in (8, 16, 32):
+            song.add("crash", crash_voice(rng), t0, p=0.3)
+        if b == 30:
+            for k in range(8):
+                song.add("snare", clap_voice(rng), t0 + k * 2 * s16, gain=0.3 + 0.04 * k)
+        if b == 31:
+            for k in range(16):
+                song.add("snare", clap_voice(rng), t0 + k * s16, gain=0.45 + 0.035 * k)
+        if b in (6, 30):
+            song.add("riser", riser_voice(2 * bar, rng), t0)
+        # Bass: a rolling off-beat line in the full sections, long roots in the breakdown.
+        if full:
+            for k in range(4):
+                top = 12 if k == 3 else 0
+                song.add("bass", synth_bass_voice(root + top, s16 * 0.8), t0 + (k + 0.5) * beat)
+                song.add("bass", synth_bass_voice(root + top, s16 * 0.7), t0 + (k + 0.75) * beat, gain=0.6)
+        elif down:
+            song.add("bass", bass_voice(root, bar - 0.1, attack=0.05), t0, gain=0.9)
+        elif b >= 6:
+            song.add("bass", bass_voice(root, bar - 0.1, attack=0.4 if b == 6 else 0.05), t0, gain=0.6)
+    # The tune on a lead, its bell echo through the breakdown, then the lead with an octave bell on top.
+    for start_bar, octave in ((16, False), (32, True)):
+        for at, length, m in melody:
+            t = start_bar * bar + at * beat
+            song.add("lead", synth_lead_voice(m, length * beat * 0.9), t, p=0.05)
+            if octave:
+                ring = bell(midi_hz(m + 12), samples(1.5), ratio=3.0, index=0.6, tau=0.45)
+                song.add("bell", fade_edges(ring, 0.001, 0.3), t, p=-0.25, gain=0.5)
+    for at, length, m in melody:
+        song.add("bell", celesta_voice(m, length * beat * 0.9), 24 * bar + at * beat, p=0.15)
+    # The pad and bass step aside for every kick.
+    for bus, depth in (("pad", 0.4), ("arp", 0.2), ("bass", 0.3)):
+        song.buses[bus] *= duck(song.n, kicks, depth, release=0.12)
+    # Landing on D: the chord, the last kick and crash, the lead on F#, the arpeggio rolled up.
+    for m in chords[0][0]:
+        song.add("pad", pad_voice(m, 2.0, rng, attack=0.05, release=2.5), end)
+    song.add("bass", bass_voice(38, 2.0, release=1.5), end, gain=0.9)
+    song.add("kick", kick, end)
+    song.add("crash", crash_voice(rng), end, p=0.3)
+    song.add("lead", synth_lead_voice(78, 2.2), end, p=0.05)
+    for i, m in enumerate([62, 66, 69, 74, 78, 81]):
+        song.add("arp", synth_pluck_voice(m, 0.6, tau=0.5), end + i * s16, p=-0.3 + 0.12 * i, gain=0.55 - 0.05 * i)
+    return song.mix({
+        "pad": dict(level=-14.0, lp=2200.0, send=0.3),
+        "arp": dict(level=-12.0, send=0.2, delay=(3 * s16, 0.3)),
+        "sparkle": dict(level=-20.0, send=0.4, delay=(3 * s16, 0.35)),
+        "bass": dict(level=-11.0, lp=900.0, send=0.02),
+        "kick": dict(level=-10.0, send=0.02),
+        "clap": dict(level=-19.0, send=0.25),
+        "snare": dict(level=-21.0, send=0.3),
+        "hat": dict(level=-26.0, send=0.1),
+        "ohat": dict(level=-29.0, send=0.1),
+        "crash": dict(level=-24.0, send=0.2),
+        "riser": dict(level=-23.0, send=0.3),
+        "lead": dict(level=-8.0, send=0.3, delay=(3 * s16, 0.25)),
+        "bell": dict(level=-12.0, send=0.5, delay=(3 * s16, 0.35)),
+    }, ir_len=3.0, t60=2.5, tail_fade=3.0)
+
+
+def rust_bucket():
+    beat = 60.0 / 116.0
+    bar = 4 * beat
+    trip = beat / 3   # shuffle: every position below counts triplet eighths from the bar
+    form = "EEEEAAEEBAEB"   # twelve-bar blues
+    chords = {  # bass root, piano voicing
+        "E": (28, [56, 62, 64, 68]),   # E7
+        "A": (33, [55, 61, 64, 69]),   # A7
+        "B": (35, [57, 63, 66, 71]),   # B7
+    }
+    shift = {"E": 0, "A": 5, "B": 7}
+    boogie = [0, 4, 7, 9, 10, 9, 7, 4]   # one bar of swung eighths
+    # (triplet, triplets long, semitones above E4, bend up from that many semitones flat)
+    riff = [(0, 2, 0, 0), (2, 1, 3, 0), (3, 2, 5, 0), (5, 1, 6, 0), (6, 3, 7, 0), (9, 2, 5, 0), (11, 4, 4, 1)]
+    turnaround = [(0, 2, 12, 0), (2, 1, 10, 0), (3, 2, 7, 0), (5, 1, 6, 0), (6, 2, 5, 0), (8, 1, 3, 0),
+                  (9, 3, 0, 0), (12, 9, 7, 1)]
+    solo = [  # triplets from the chorus start; bars 1 and 7 are left to the piano
+        (0, 5, 4, 1), (5, 1, 3, 0), (6, 4, 0, 0),
+        (24, 2, 7, 0), (26, 1, 10, 0), (27, 3, 12, 0), (30, 2, 10, 0), (32, 1, 7, 0), (33, 3, 5, 0),
+        (36, 3, 3, 0), (39, 5, 0, 0),
+        (48, 4, 9, 1), (53, 1, 5, 0), (54, 3, 3, 0), (57, 3, 5, 0),
+        (60, 2, 12, 0), (62, 1, 9, 0), (63, 3, 5, 0), (66, 4, 3, 0),
+        (72, 2, 7, 0), (74, 1, 6, 0), (75, 2, 5, 0), (77, 1, 3, 0), (78, 6, 0, 0),
+        (96, 5, 11, 1), (101, 1, 10, 0), (102, 3, 7, 0), (105, 3, 5, 0),
+        (108, 4, 9, 1), (113, 1, 5, 0), (114, 3, 3, 0), (117, 3, 0, 0),
+        (120, 2, 12, 0), (122, 1, 10, 0), (123, 2, 7, 0), (125, 1, 6, 0), (126, 2, 5, 0), (128, 1, 3, 0),
+        (129, 3, 0, 0), (132, 9, 7, 1),
+    ]
+    answer = [(3, 1, 76), (4, 1, 74), (5, 1, 71), (6, 1, 70), (7, 1, 69), (8, 1, 67), (9, 4, 64)]
+    bars = 37   # a count-in bar of clanks, then three choruses
+    end = bars * bar
+    song = Song(end + 4.0, 1010)
+    rng = song.rng
+    kick = kick_voice(tau=0.18)
+
+    def lead(t0, notes, gain=1.0, piano_octave=False):
+        for k, length, iv, bend in notes:
+            m = 64 + iv
+            song.add("lead", reed_voice(m, length * trip * 0.9, rng, bend=bend), t0 + k * trip, p=0.1, gain=gain)
+            if piano_octave:
+                song.add("piano", honky_voice(m + 12, length * trip * 0.8, rng), t0 + k * trip, p=-0.3,
+                         gain=0.35)
+
+    for k, hz in ((3, 520.0), (6, 610.0), (9, 740.0), (11, 880.0)):
+        song.add("junk", metal_voice(hz, rng, tau=0.15, strike=0.8), k * trip, p=-0.4 + 0.25 * k / 3,
+                 gain=0.8 if k < 11 else 0.6)
+    for b in range(1, bars):
+        chorus, cb = divmod(b - 1, 12)
+        name = form[cb]
+        root, voicing = chords[name]
+        t0 = b * bar
+        # Boogie bass on the swung eighths.
+        for i, iv in enumerate(boogie):
+            song.add("bass", boogie_bass_voice(root + iv, trip * (1.6 if i % 2 == 0 else 0.8)),
+                     t0 + (3 * (i // 2) + 2 * (i % 2)) * trip, gain=1.0 if i % 2 == 0 else 0.7)
+        # Shuffle drums: kick on one and three, snare on two and four, swung hats.
+        for k, gain in ((0, 1.0), (6, 0.85)) + (((5, 0.45),) if b % 2 else ()):
+            song.add("kick", kick, t0 + k * trip, gain=gain)
+        fill = cb == 11 and chorus < 2
+        if fill:
+            for k in range(6, 12):
+                song.add("snare", trash_snare_voice(rng, tau=0.07), t0 + k * trip, p=-0.1, gain=0.45 + 0.1 * (k - 6))
+            song.add("snare", trash_snare_voice(rng), t0 + 3 * trip, p=-0.1)
+        else:
+            for k, gain in ((3, 1.0), (9, 1.0), (8, 0.22), (11, 0.18 if b % 2 else 0.0)):
+                if gain > 0.0:
+                    song.add("snare", trash_snare_voice(rng, tau=0.12 if gain > 0.5 else 0.05), t0 + k * trip,
+                             p=-0.1, gain=gain)
+        for k in (0, 2, 3, 5, 6, 8, 9, 11):
+            song.add("hat", open_hat_voice(rng, tau=0.02 if k % 3 == 0 else 0.01), t0 + k * trip, p=0.35,
+                     gain=0.8 if k % 3 == 0 else 0.5)
+        # Honky-tonk piano on the backbeat: chunk-a, chunk-a.
+        for k, gain in ((3, 0.75), (5, 0.45), (9, 0.75), (11, 0.45)):
+            for i, m in enumerate(voicing):
+                song.add("piano", honky_voice(m, 0.16, rng), t0 + k * trip + 0.004 * i, p=-0.3,
+                         gain=gain * (0.8 if chorus == 1 else 1.0))
+        # Junk: a tin can on the last shuffle note of odd bars, a spring at a chorus end, a steam valve.
+        if cb % 2 == 1 and not fill:
+            song.add("junk", metal_voice(float(rng.choice([520.0, 610.0, 740.0])), rng, tau=0.12, strike=0.8),
+                     t0 + 11 * trip, p=rng.uniform(-0.6, 0.6), gain=0.6)
+        if cb == 11 and chorus < 2:
+            song.add("junk", boing_voice(220.0 if chorus == 0 else 196.0), t0 + 6 * trip, p=0.5, gain=0.9)
+        if cb == 7 and chorus != 1:
+            n = samples(0.7)
+            steam = highpass(rng.standard_normal(n), 2500.0) * env_note(n, 0.01, 0.15, 0.45)
+            song.add("junk", steam, t0 + 6 * trip, p=-0.6, gain=0.35)
+        # The tune: the riff as a head, a solo in the middle chorus, the head again with piano in octaves.
+        if chorus == 1:
+            if cb in (1, 7):
+                for k, length, m in answer:
+                    song.add("piano", honky_voice(m, length * trip * 0.9, rng), t0 + k * trip, p=-0.3, gain=0.8)
+        elif cb in (0, 2, 4, 6, 8, 9):
+            notes = [(k, length if cb < 8 else min(length, 12 - k), iv + shift[name], bend)
+                     for k, length, iv, bend in riff]
+            lead(t0, notes, piano_octave=chorus == 2)
+        elif cb == 10:
+            lead(t0, turnaround, piano_octave=chorus == 2)
+        if chorus == 1 and cb == 0:
+            lead(t0, solo)
+    # Last chord, and the old engine coughs out; a loose bolt bounces away.
+    for i, m in enumerate([56, 62, 66, 68, 71]):
+        song.add("piano", honky_voice(m, 2.0, rng), end + 0.01 * i, p=-0.3, gain=0.8)
+    song.add("bass", boogie_bass_voice(28, 1.5), end)
+    song.add("kick", kick, end)
+    song.add("snare", trash_snare_voice(rng, tau=0.25), end, p=-0.1)
+    song.add("lead", reed_voice(76, 1.3, rng, bend=1.0), end, p=0.1)
+    song.add("junk", sputter_voice(rng), end + 0.9, p=0.0, gain=0.9)
+    for i, (dt, gain) in enumerate(((2.4, 0.6), (2.62, 0.4), (2.78, 0.25), (2.88, 0.15))):
+        song.add("junk", metal_voice(1400.0, rng, tau=0.05, strike=0.5), end + dt, p=0.4 + 0.1 * i, gain=gain)
+    return song.mix({
+        "bass": dict(level=-10.0, send=0.05),
+        "kick": dict(level=-15.0, lp=3000.0, send=0.05),
+        "snare": dict(level=-17.0, send=0.2),
+        "hat": dict(level=-25.0, send=0.1),
+        "piano": dict(level=-14.0, send=0.2),
+        "lead": dict(level=-9.0, send=0.25, delay=(0.12, 0.2)),
+        "junk": dict(level=-18.0, send=0.3),
+    }, ir_len=2.0, t60=1.4, tail_fade=1.3)
+
+
 SONGS = [
     ("Title Theme", "Music/TitleTheme.mp3", title_theme),
     ("Grind Ambient", "Music/GrindAmbient.mp3", grind_ambient),
@@ -1419,6 +1975,9 @@ SONGS = [
     ("Dust Ambient", "Music/DustAmbient.mp3", dust_ambient),
     ("Computer Ambient", "Music/ComputerAmbient.mp3", computer_ambient),
     ("Room To Grow", "Music/RoomToGrow.mp3", room_to_grow),
+    ("Black Hole", "Music/BlackHole.mp3", black_hole),
+    ("Star Parallax", "Music/StarParallax.mp3", star_parallax),
+    ("Rust Bucket", "Music/RustBucket.mp3", rust_bucket),
 ]
 
 # Music sits under the effects; the options slider scales it further.

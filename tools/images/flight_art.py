@@ -73,6 +73,8 @@ Prop/Scenes/GameOver/deathText4.png  (984x90)
     "INSURANCE DENIED"
 Prop/Scenes/GameOver/deathText5.png  (832x90)
     "THAT'LL BUFF OUT"
+Prop/Scenes/GameOver/whiteFlash.png  (16x16)
+    plain white, stretched over the screen for the flash when a ship is lost
 Prop/Scenes/GameOver/gameOverPanel.png  (1100x180)
     dark smoked banner for behind the lose text: orange rules, hazard stripes, gold corner
     brackets, ends fading out
@@ -1626,6 +1628,7 @@ def main():
     for name, width, text in DEATH_TEXTS:
         save_png(make_death_text(width, text), "Prop", "Scenes", "GameOver", name)
     save_png(make_game_over_panel(), "Prop", "Scenes", "GameOver", "gameOverPanel.png")
+    save_png(Image.new("RGBA", (16, 16), (255, 255, 255, 255)), "Prop", "Scenes", "GameOver", "whiteFlash.png")
 
     level = ("Prop", "Scenes", "LevelSelect")
     save_png(make_station_icon(CYAN, 0, False), *level, "stationIcon.png")

@@ -32,16 +32,22 @@ flame streaks, smoke_01..08 (128) irregular puffs. DoubleArrow.png (64, two
 white chevrons pointing up, marks an empty turret port), CashMoney.png (64, a
 gold dollar coin) and Debug/Center.png (64, a magenta crosshair marking a
 collider centre) are outlined icons drawn like the cursors.
+
+The pause menu's tutorial and controls pictures come last, from
+tutorial_art.py, because they paste sprites written before them.
 """
 
 import math
 import os
 import random
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-import combat_art
-import ship_sheet
+sys.dont_write_bytecode = True  # importing the art modules must leave no cache files beside them
+import combat_art  # noqa: E402
+import ship_sheet  # noqa: E402
+import tutorial_art  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "data", "Assets")
@@ -1041,6 +1047,8 @@ def main():
     make_debug_center()
     ship_sheet.make_ship_images(save_png)
     combat_art.make_combat_images(save_png)
+    # last: the pause menu's pictures paste the sprites written above
+    tutorial_art.make_tutorial_images(save_png)
 
 
 if __name__ == "__main__":

@@ -25,18 +25,20 @@ bool IsManager(const std::string& name)
     return name == "ProjectileManager" || name == "ParticleManager";
 }
 
-// A broken archetype ends start-up; the trace names the file, which the library's own
-// error text does not.
+// One archetype file read, or null when it cannot be: the trace names the file, which the
+// library's own error text does not.
 std::unique_ptr<Entity> ReadArchetype(const std::string& path)
 {
     try
     {
         return std::make_unique<Entity>(path);
     }
+    // One damaged archetype leaves the rest of the game playable: it is skipped, and making
+    // it later reports a missing archetype.
     catch (const std::exception& error)
     {
         TraceFormat("[ERROR] Archetype {} could not be read: {}", path, error.what());
-        throw;
+        return nullptr;
     }
 }
 }
@@ -82,6 +84,8 @@ void EntityManager::LoadArchetypes()
             const std::string path = file.path().generic_string();
             Trace("[Loading] Filepath > %s", path.c_str());
             auto prototype = ReadArchetype(path);
+            if (prototype == nullptr)
+                continue;
             const std::string stem = file.path().stem().string();
             archetypeStrs.push_back(stem);
             if (prototype->GetComponent<Projectile>() != nullptr)

@@ -25,7 +25,16 @@ Json ReadJsonFile(const std::string& path)
 {
     CreateParentFolder(path);
     std::ifstream file(path, std::ios::binary);
-    return Json::parse(file, nullptr, true, true);
+    try
+    {
+        return Json::parse(file, nullptr, true, true);
+    }
+    // A number too large for a double ("1e99999") is the one malformed text the parser
+    // reports as out of range; it is as unreadable as any other.
+    catch (const Json::out_of_range& error)
+    {
+        throw Json::parse_error::create(101, 0, error.what(), nullptr);
+    }
 }
 
 void WriteJsonFile(const std::string& path, const Json& json, bool announce)

@@ -20,13 +20,26 @@ void LoadConfig(const ConfigTable& table)
             file = Json::object();
         }
     }
+    // A damaged file must not stop the game at every start: what cannot be read is reported,
+    // keeps its default and is written back sound.
     if (!file.is_object())
-        throw Json::type_error::create(302, "type must be object, but is " + std::string(file.type_name()), &file);
+    {
+        TraceFormat("[Error] Config {} holds a {}, not an object; writing the defaults", table.path, file.type_name());
+        file = Json::object();
+    }
 
     for (const ConfigEntry& entry : table.entries)
     {
         if (const auto it = file.find(entry.key); it != file.end())
-            entry.read(*it);
+            try
+            {
+                entry.read(*it);
+            }
+            catch (const Json::exception& error)
+            {
+                TraceFormat("[Error] Config {}: \"{}\" cannot be read ({}); keeping the default", table.path, entry.key,
+                            error.what());
+            }
         file[entry.key] = entry.write();
     }
     WriteJsonFile(table.path, file, false);

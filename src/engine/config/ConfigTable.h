@@ -27,11 +27,12 @@ struct ConfigTable
 template <typename T>
 ConfigEntry BindConfig(std::string key, T& variable)
 {
-    return {std::move(key), [&variable](const Json& j) { variable = j.get<T>(); },
+    return {std::move(key), [&variable](const Json& j) { variable = GetChecked<T>(j); },
             [&variable] { return Json(variable); }};
 }
 
 // Brings file and variables into line: values in the file replace the defaults, keys
 // missing from it are added with their defaults, and the merged file is written back.
-// A missing or unparsable file is recreated from the defaults.
+// A missing, unparsable or non-object file is recreated from the defaults; a value that
+// cannot be read is reported and keeps its default.
 void LoadConfig(const ConfigTable& table);

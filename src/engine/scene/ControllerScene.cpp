@@ -1,6 +1,5 @@
 #include "engine/scene/ControllerScene.h"
 
-#include "audio/MusicSystem.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/input/InputSystem.h"
@@ -9,6 +8,7 @@
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/LogoScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/PauseScene.h"
 #include "game/scenes/RewardScene.h"
 #include "game/scenes/SandboxScene.h"
 #include "game/scenes/ShipEditorScene.h"
@@ -25,13 +25,6 @@ void ControllerScene::AddGameScene(bool activate)
     switchable.push_back(&SceneSystem::Get().AddScene<T>(activate));
 }
 
-void OpenPauseMenu()
-{
-    pauseRequested = true;
-    pauseMenuOpen = true;
-    SetMusicPaused(true);
-}
-
 void ControllerScene::Init()
 {
     // A minimised game pauses as the pause key would, unless the menu is already open;
@@ -39,7 +32,7 @@ void ControllerScene::Init()
     GraphicsSystem::Get().onMinimised = []
     {
         if (!pauseMenuOpen)
-            OpenPauseMenu();
+            TogglePauseMenu();
     };
     AddGameScene<LogoScene>(true);
     AddGameScene<MainMenuScene>(false);
@@ -64,11 +57,7 @@ void ControllerScene::Update(float)
     const bool pausable = currentSceneKind != SceneKind::Reward && currentSceneKind != SceneKind::Credits &&
                           currentSceneKind != SceneKind::Victory;
     if (input.Released(Key::Escape) && pausable)
-    {
-        pauseRequested = !paused;
-        pauseMenuOpen = !pauseMenuOpen;
-        SetMusicPaused(pauseRequested);
-    }
+        TogglePauseMenu();
     if (input.Repeated(Key::Slash))
         ToggleFullscreen();
 }

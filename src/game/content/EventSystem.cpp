@@ -45,6 +45,11 @@ EventSystem& EventSystem::Get()
     return instance;
 }
 
+Difficulty EventSystem::RunDifficulty() const
+{
+    return currentDifficulty ? currentDifficulty() : Difficulty::Normal;
+}
+
 void EventSystem::Init()
 {
     ResetTimelines();
@@ -60,7 +65,7 @@ void EventSystem::Update(float dt)
 
 void EventSystem::Advance(Timeline& timeline, float dt)
 {
-    const Difficulty difficulty = currentDifficulty ? currentDifficulty() : Difficulty::Normal;
+    const Difficulty difficulty = RunDifficulty();
     if (!StepTimeline(timeline, dt, RateFactor(difficulty)))
         return;
     const int level = EntityManager::Get().GetWeightedLevel();

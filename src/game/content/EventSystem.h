@@ -25,6 +25,8 @@ public:
     // The difficulty of the run being flown; Normal, the first station's, until the
     // level select says otherwise.
     std::function<Difficulty()> currentDifficulty;
+    // What currentDifficulty says, or Normal while it is unset.
+    Difficulty RunDifficulty() const;
 
 private:
     EventSystem() = default;

@@ -118,6 +118,10 @@ void HazardField::LoadField(Entity& owner, const Kind& kind)
 void HazardField::InitField(Entity& owner, const Kind& kind)
 {
     EntityManager& entities = EntityManager::Get();
+    // The newest field's sky replaces the older one's, as the field itself does: left behind,
+    // every field of a long flight would add two full-screen layers to each frame.
+    for (Entity* older : entities.FindEntities(kind.background))
+        older->isDestroyed = true;
     entities.MakeEntity(kind.background, "");
     if (!HasProjectiles(turret))
     {

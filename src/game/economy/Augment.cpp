@@ -35,7 +35,7 @@ void ReadLevels(const Json& levels, Augment& augment)
 {
     RequireArray(levels);
     for (const Json& pair : levels)
-        from_json(pair.at(1), augment.levels[pair.at(0).get<std::int32_t>()]);
+        from_json(pair.at(1), augment.levels[GetChecked<std::int32_t>(pair.at(0))]);
 }
 
 constexpr auto AugmentFields = std::tuple{Custom<Augment>("levels", WriteLevels, ReadLevels)};

@@ -40,7 +40,11 @@ Json WriteLevels(const AugmentList& list)
 
 void ReadLevels(const Json& j, AugmentList& list)
 {
-    j.get_to(list.levels);
+    RequireArray(j);
+    std::map<AugmentType, std::int32_t> levels;
+    for (const Json& pair : j)
+        levels[pair.at(0).get<AugmentType>()] = GetChecked<std::int32_t>(pair.at(1));
+    list.levels = std::move(levels);
 }
 
 // Whether the pending pick was made is the game flow's, saved with the ship's upgrades.

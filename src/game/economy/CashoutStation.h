@@ -22,6 +22,10 @@ public:
 
     float baseAngle = 0.0f; // radians
     float circleAngle = 0.0f;
+
+    void Update(Entity& owner, float dt) override;
+    // The base and the circle turning, and the centre of the run's difficulty on top.
+    void Draw(Entity& owner) override;
 };
 
 // {"baseTexture", "circleTexture", "easyCenterTexture", "normalCenterTexture",

@@ -15,6 +15,10 @@ struct DeliveryPayout
     float Total() const { return cargo + levelBonus + destroyed; }
 };
 
+// What one cargo tile pays at a station of that difficulty. A difficulty the balancing file
+// gives no rate for is logged as an error and pays nothing.
+float CargoValueOf(Difficulty difficulty);
+
 // The payout for cargoTiles delivered to a station of that difficulty by a player now at
 // currentLevel (already raised for this delivery). A difficulty the balancing file gives no
 // rate for is logged as an error and its cargo pays nothing.

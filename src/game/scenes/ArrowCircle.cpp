@@ -1,6 +1,13 @@
 #include "game/scenes/ArrowCircle.h"
 
+#include "ecs/Entity.h"
 #include "engine/JsonFields.h"
+#include "graphics/DrawMesh.h"
+#include "graphics/Mesh.h"
+#include "graphics/ShaderPrograms.h"
+#include "physics/Transform.h"
+
+#include <cmath>
 
 #include "graphics/TextureJson.h"
 
@@ -20,4 +27,57 @@ void to_json(Json& j, const ArrowCircle& circle)
 void from_json(const Json& j, ArrowCircle& circle)
 {
     ReadFields(j, circle, ArrowCircleFields);
+}
+
+namespace
+{
+constexpr float Pi = 3.1415927f;
+}
+
+void ArrowCircle::Load(Entity&)
+{
+    mesh = GetSpriteQuad();
+}
+
+void ArrowCircle::Init(Entity& owner)
+{
+    arrows.clear();
+    phase = 0.0f;
+    if (numArrows <= 0)
+        return;
+    const Transform* transform = owner.GetComponent<Transform>();
+    const Vec2f centre = transform != nullptr ? transform->position : Vec2f{};
+    angleStep = 6.283f / static_cast<float>(numArrows);
+    arrows.reserve(static_cast<std::size_t>(numArrows));
+    for (std::int32_t i = 0; i < numArrows; ++i)
+    {
+        const float a = static_cast<float>(i) * angleStep;
+        const Vec2f along{std::cos(a), std::sin(a)};
+        CircleArrow arrow;
+        arrow.startPosition = centre + along * radius;
+        arrow.endPosition = centre + along * endRadius;
+        arrow.currentPosition = arrow.startPosition;
+        arrow.rotation = std::atan2(arrow.startPosition.x - centre.x, arrow.startPosition.y - centre.y) + Pi;
+        arrows.push_back(arrow);
+    }
+}
+
+void ArrowCircle::Update(Entity&, float dt)
+{
+    if (phase < 1.0f)
+        phase += dt;
+    else
+        phase = 0.0f;
+    for (CircleArrow& arrow : arrows)
+    {
+        arrow.currentPosition = arrow.startPosition * (1.0f - phase) + arrow.endPosition * phase;
+        arrow.alpha = std::sin(phase * 3.1415f);
+    }
+}
+
+void ArrowCircle::Draw(Entity&)
+{
+    for (const CircleArrow& arrow : arrows)
+        DrawMeshTinted(shaders.texture, arrow.currentPosition, {size, size}, arrow.rotation, mesh, arrowTexture,
+                       {1.0f, 1.0f, 1.0f, arrow.alpha}, {});
 }

@@ -24,6 +24,13 @@ public:
     float angleStep = 0.0f;
     float phase = 0.0f; // 0 to 1 along the slide
     std::vector<CircleArrow> arrows;
+
+    void Load(Entity& owner) override;
+    // Lays the arrows out evenly around the entity, each pointing outward.
+    void Init(Entity& owner) override;
+    // Slides every arrow from its start to its end over a second, fading in and out.
+    void Update(Entity& owner, float dt) override;
+    void Draw(Entity& owner) override;
 };
 
 // {"numArrows", "radius", "endRadius", "arrowTexture", "size"}.

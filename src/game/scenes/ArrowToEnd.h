@@ -19,6 +19,12 @@ public:
     bool active = true; // an inactive arrow is placed by its scene, not by itself
     Vec2f edgePosition; // where the arrow belongs, kept up to date even while inactive
     float edgeAngle = 0.0f;
+
+    // Always drawn; makes the distance read-out "DistanceText", hidden until placed.
+    void Init(Entity& owner) override;
+    // Parks the arrow far away while the target is in view, else puts it on the view's edge
+    // toward the target, with the distance beside it.
+    void Update(Entity& owner, float dt) override;
 };
 
 // {"size", "padding", "disappearPadding", "targetName"}.

@@ -233,6 +233,14 @@ ImVec4 EnergyUsageColor(int usage, int total)
     return total < usage ? EnergyOverdrawn : EnergySpare;
 }
 
+void HideBuildHud(BuildHud& hud)
+{
+    hud.playerStatsEnabled = false;
+    hud.tileSelectorEnabled = false;
+    hud.toolSelectorEnabled = false;
+    hud.pickerShowing = false;
+}
+
 void RunBuildHud(BuildHud& hud)
 {
     if (hud.pickerShowing || currentSceneKind != SceneKind::Station)

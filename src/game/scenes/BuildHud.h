@@ -37,6 +37,9 @@ struct BuildHud
 
 extern BuildHud buildHud;
 
+// Every panel off and no upgrade cards up: the HUD as a scene without building leaves it.
+void HideBuildHud(BuildHud& hud);
+
 // The main loop's HUD step: at the station, unless the upgrade cards are showing, the panel
 // and the two selectors whose flags are set.
 void RunBuildHud(BuildHud& hud);

@@ -31,6 +31,7 @@ UiImage& ImageOf(Entity& entity)
 
 void LogoScene::Init()
 {
+    settingsButtonEnabled = false;
     EntityManager::Get().ClearEntities();
     makerLogo =
         LogoImage("logoMorvale", "Assets/Logo/MORVALE/Web/Morvale_WHITE_1024px.png", "C", {}, {1024, 247}, 1.0f);

@@ -71,6 +71,7 @@ void MainMenuScene::BuildUi()
     CreateButton("creditsButton", "Credits", GoToCredits, "T", 0.0f, y + 2.0f * ButtonGap, 200.0f, 50.0f, style);
     lastWidth = screenWidth;
     lastHeight = screenHeight;
+    settingsButtonEnabled = true;
     StartEnterOverlay();
 }
 

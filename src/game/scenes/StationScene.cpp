@@ -12,6 +12,7 @@
 #include "game/content/EventSystem.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
+#include "game/scenes/StationNode.h"
 #include "game/scenes/StationReadiness.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
@@ -193,6 +194,7 @@ void StationScene::Init()
         ship = LoadPlayerShip();
     if (ship != nullptr)
         DockPlayerShip(*ship);
+    GenerateStations();
 
     entities.MakeEntity("Center", "");
     PlaySong(Songs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(Songs.size()) - 1))]);

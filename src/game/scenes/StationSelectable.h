@@ -35,7 +35,18 @@ public:
     Color lightTint{1.0f, 1.0f, 1.0f, 1.0f};
     float spinAngle = 0.0f;
     float lightTimer = 0.0f;
+
+    void Load(Entity& owner) override;
+    // A click while hovered chooses this station (or takes the choice back); a chosen
+    // station counts down and then launches the flight there.
+    void Update(Entity& owner, float dt) override;
+    // The icon, and while hovered or chosen its light and turning ring; the details while
+    // hovered.
+    void Draw(Entity& owner) override;
 };
+
+// The details of a station shown while the pointer rests on it.
+void DrawStationTooltip(const StationSelectable& station);
 
 // {"iconTexture", "selectedIconTexture", "lightTexture", "selectedLightTexture",
 // "rotatingTexture", "rotatingSpeed"}.

@@ -136,12 +136,14 @@ TEST(EntityManager, ClearingSparesTheManagersAndTheKeptNames)
     EXPECT_EQ(DrawOrderNames(), (std::vector<std::string>{"ProjectileManager", "ParticleManager"}));
 }
 
-TEST(EntityManager, ABrokenArchetypeFailsWithItsPathInTheTrace)
+TEST(EntityManager, ABrokenArchetypeIsSkippedWithItsPathInTheTrace)
 {
     GameHarness game; // the shipped archetypes load their images
     ASSERT_EQ(game.Start(), 0);
     WriteArchetype("Broken.json", R"({"components": {"Transform": {}},)");
-    EXPECT_THROW(EntityManager::Get().LoadArchetypes(), Json::parse_error);
+    EXPECT_NO_THROW(EntityManager::Get().LoadArchetypes());
+    EXPECT_EQ(EntityManager::Get().FindArchetype("Broken"), nullptr);
+    EXPECT_NE(EntityManager::Get().FindArchetype("EmptyPlayerShip"), nullptr) << "the others are all there";
     EXPECT_NE(ReadWholeFile(SavePath("trace.log")).find("[ERROR] Archetype Entities/Broken.json could not be read: "),
               std::string::npos);
 }

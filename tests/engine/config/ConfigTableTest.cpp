@@ -42,8 +42,9 @@ TEST(ConfigTable, AMissingFileIsCreatedWithEveryDefaultInKeyOrder)
     LoadConfig(probe.Table());
     EXPECT_EQ(ReadJsonFile("Configs/Probe.json").dump(),
               R"({"Money":10000.0,"Chunks":8,"Archetype":"EmptyPlayerShip","Names":["A","B"],"Flag":true})");
-    EXPECT_NE(ReadWholeFile(SavePath("trace.log")).find("Config Configs/Probe.json not found. Creating file with default"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadWholeFile(SavePath("trace.log")).find("Config Configs/Probe.json not found. Creating file with default"),
+        std::string::npos);
 }
 
 TEST(ConfigTable, PresentKeysWinKeepTheirPlaceAndMissingOnesAreAppended)
@@ -64,15 +65,33 @@ TEST(ConfigTable, ADamagedFileIsReplacedByTheDefaults)
     LoadConfig(probe.Table());
     EXPECT_EQ(probe.money, 10000.0f);
     EXPECT_EQ(ReadJsonFile("Configs/Probe.json")["Money"], 10000.0);
-    EXPECT_NE(ReadWholeFile(SavePath("trace.log")).find("[Error] Parsing config Configs/Probe.json with error code of "),
-              std::string::npos);
+    EXPECT_NE(
+        ReadWholeFile(SavePath("trace.log")).find("[Error] Parsing config Configs/Probe.json with error code of "),
+        std::string::npos);
 }
 
-TEST(ConfigTable, UnconvertibleValuesAndNonObjectFilesAreTypeErrors)
+TEST(ConfigTable, UnconvertibleValuesAndNonObjectFilesKeepTheDefaultsAndAreReported)
 {
-    Probe probe;
-    WriteText("Configs/Probe.json", R"({"Money": "lots"})");
-    EXPECT_THROW(LoadConfig(probe.Table()), Json::type_error);
-    WriteText("Configs/Probe.json", R"([1, 2])");
-    EXPECT_THROW(LoadConfig(probe.Table()), Json::type_error);
+    struct Case
+    {
+        const char* file;
+        const char* said;
+    };
+    // An integer given a number it cannot hold would be undefined behaviour to convert.
+    for (const Case& c :
+         {Case{R"({"Money": "lots", "Chunks": 8})", "\"Money\" cannot be read"},
+          Case{R"([1, 2])", "holds a array, not an object"}, Case{R"({"Chunks": 1e308})", "\"Chunks\" cannot be read"},
+          Case{R"({"Chunks": -2147483649})", "\"Chunks\" cannot be read"},
+          Case{R"({"Chunks": 18446744073709551615})", "\"Chunks\" cannot be read"},
+          Case{R"({"Money": 1e99999})", "Parsing config Configs/Probe.json"}})
+    {
+        Probe probe;
+        WriteText("Configs/Probe.json", c.file);
+        const std::size_t traced = ReadWholeFile(SavePath("trace.log")).size();
+        LoadConfig(probe.Table());
+        EXPECT_EQ(probe.money, 10000.0f) << c.file;
+        EXPECT_EQ(probe.chunks, 8) << c.file;
+        EXPECT_EQ(ReadJsonFile("Configs/Probe.json")["Money"], 10000.0) << "written back sound: " << c.file;
+        EXPECT_NE(ReadWholeFile(SavePath("trace.log")).substr(traced).find(c.said), std::string::npos) << c.file;
+    }
 }

@@ -158,8 +158,9 @@ TEST(ControllerScene, SlashTogglesFullScreen)
     game.StepFrames(3);
     ASSERT_NE(glfwGetWindowMonitor(window), nullptr) << "the game starts in full screen";
 
+    // One frame held: the key repeats on a slow frame, and a repeat would toggle it back.
     game.KeyDown(GLFW_KEY_SLASH);
-    game.StepFrames(3);
+    game.StepFrames(1);
     game.KeyUp(GLFW_KEY_SLASH);
     game.StepFrames(3);
     EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);

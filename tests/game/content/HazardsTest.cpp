@@ -206,6 +206,10 @@ TEST(Hazards, AFieldFillsThePlayAreaButTheStartAndReplacesAnOlderField)
     Entity& second = AddField<AsteroidField>("Asteroid Field", 400.0f);
     EXPECT_TRUE(first.isDestroyed);
     EXPECT_FALSE(second.isDestroyed);
+    std::size_t skies = 0;
+    for (const Entity* sky : EntityManager::Get().FindEntities("AsteroidsBackground"))
+        skies += sky->isDestroyed ? 0 : 1;
+    EXPECT_EQ(skies, 1u) << "the newer field's sky replaces the older one's";
     Entity& mines = AddField<MineField>("Mine Field", 300.0f);
     EXPECT_FALSE(second.isDestroyed) << "fields of the other kind stay";
     EXPECT_FALSE(mines.isDestroyed);

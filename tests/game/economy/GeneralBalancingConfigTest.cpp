@@ -129,12 +129,16 @@ TEST_F(GeneralBalancingConfigTest, PresentKeysWinAndMissingOnesAreAppendedInOrde
     EXPECT_EQ(file["Money Per Cargo"].dump(), R"([["None",9.0],["Hard",300.0]])");
 }
 
-TEST_F(GeneralBalancingConfigTest, MalformedEntriesAreTypeErrors)
+TEST_F(GeneralBalancingConfigTest, MalformedEntriesKeepTheirDefaults)
 {
+    const float money = startingMoney;
+    const auto rates = moneyPerCargo;
     for (const char* text : {R"({"Money Per Cargo": {"Easy": 50}})", R"({"Money Per Cargo": [["Easy", "lots"]]})",
                              R"({"Starting Money": "plenty"})", R"({"Augments": [["Power Output", []]]})"})
     {
         WriteJsonFile("Configs/GeneralBalancing.json", Json::parse(text), false);
-        EXPECT_THROW(LoadConfig(GeneralBalancingConfig()), Json::type_error) << text;
+        EXPECT_NO_THROW(LoadConfig(GeneralBalancingConfig())) << text;
+        EXPECT_EQ(startingMoney, money) << text;
+        EXPECT_EQ(moneyPerCargo, rates) << text;
     }
 }

@@ -41,12 +41,13 @@ protected:
             game.StepFrames(1);
     }
 
+    // Held for three frames: a busy X server may hand the press over a frame late.
     void Tap(int key)
     {
         game.KeyDown(key);
-        game.StepFrames(2);
+        game.StepFrames(3);
         game.KeyUp(key);
-        game.StepFrames(1);
+        game.StepFrames(2);
     }
 
     // Drags the left button from one ship cell to another (cells 80 pixels apart around
@@ -201,10 +202,15 @@ TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
     Drag({1, 3}, {3, 3});
     EXPECT_FALSE(ship.buildings.contains({2, 3})) << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before + 30.0f);
+    // Z held for one frame only: undo repeats while the key is held, and a few slow frames
+    // (a sanitized build on a busy machine) outlast the repeat delay and undo the move too.
     game.KeyDown(GLFW_KEY_LEFT_CONTROL);
-    Tap(GLFW_KEY_Z);
-    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
     game.StepFrames(1);
+    game.KeyDown(GLFW_KEY_Z);
+    game.StepFrames(1);
+    game.KeyUp(GLFW_KEY_Z);
+    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
+    game.StepFrames(2);
     EXPECT_TRUE(ship.buildings.contains({2, 3})) << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before);
 }

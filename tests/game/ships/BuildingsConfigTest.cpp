@@ -84,11 +84,13 @@ TEST_F(BuildingsConfigTest, FileValuesReplaceDefaultsAndAreWrittenBackAsTheirTyp
     EXPECT_EQ(file.size(), 8u);
 }
 
-TEST_F(BuildingsConfigTest, MapOfTheWrongShapeIsATypeError)
+TEST_F(BuildingsConfigTest, AMapOfTheWrongShapeKeepsItsDefault)
 {
+    const auto health = buildingHealth;
     for (const char* text : {R"({"Building Health": [1, 2]})", R"({"Building Health": {"CargoTile": "many"}})"})
     {
         WriteJsonFile("Configs/Buildings.json", Json::parse(text), false);
-        EXPECT_THROW(LoadConfig(BuildingsConfig()), Json::type_error) << text;
+        EXPECT_NO_THROW(LoadConfig(BuildingsConfig())) << text;
+        EXPECT_EQ(buildingHealth, health) << text;
     }
 }

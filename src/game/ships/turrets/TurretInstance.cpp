@@ -4,6 +4,7 @@
 #include "engine/Trace.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 
+#include <algorithm>
 #include <string>
 
 void FindTurret(TurretInstance& turret, std::string_view name)
@@ -17,7 +18,8 @@ void FindTurret(TurretInstance& turret, std::string_view name)
     if (turret.definition == nullptr || turret.definition->name != found->name)
     {
         turret.timeUntilNext = found->cooldownTimer;
-        turret.burstShotsLeft = found->burstShots - 1;
+        // A negative count from a damaged file fires no burst, as 0 does.
+        turret.burstShotsLeft = std::max(found->burstShots, 0) - 1;
     }
     turret.definition = found;
 }

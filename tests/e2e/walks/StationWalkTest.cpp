@@ -1,113 +1,25 @@
 #include "support/GameProcess.h"
+#include "support/PlayerSteps.h"
 #include "support/XInput.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 
 namespace
 {
-using namespace std::chrono_literals;
-
-// Where things are on the 1920 × 1080 screen at the station: the HUD's buttons, the READY
-// key, and the ship's cells, 80 pixels apart around the control room at the centre.
-constexpr int Cell = 80;
-constexpr int CentreX = 960, CentreY = 540;
-constexpr int TileButtonX = 62;
-constexpr int CargoButtonY = 630;
-constexpr int ReadyX = 1790, ReadyY = 1029;
-
-void Pause(std::chrono::milliseconds time)
-{
-    std::this_thread::sleep_for(time);
-}
-
-void PointAt(int x, int y)
-{
-    xinput::PointAt(x, y, [] { Pause(600ms); });
-}
-
-// The centre of the ship's cell (x, y); y grows upward.
-void PointAtCell(int x, int y)
-{
-    PointAt(CentreX + x * Cell, CentreY - y * Cell);
-}
-
-void Click(int button = GLFW_MOUSE_BUTTON_LEFT)
-{
-    xinput::Button(button, true);
-    Pause(400ms);
-    xinput::Button(button, false);
-    Pause(400ms);
-}
-
-// A pencil stroke from the cursor's cell across `cells` cells to the right.
-void StrokeRight(int cells)
-{
-    xinput::Button(GLFW_MOUSE_BUTTON_LEFT, true);
-    Pause(500ms);
-    for (int i = 0; i < cells; ++i)
-    {
-        // The game's cursor moves twice the mouse's movement.
-        xinput::MoveBy(Cell / 4, 0);
-        Pause(400ms);
-        xinput::MoveBy(Cell / 4, 0);
-        Pause(400ms);
-    }
-    xinput::Button(GLFW_MOUSE_BUTTON_LEFT, false);
-    Pause(500ms);
-}
-
-void CtrlTap(int key)
-{
-    xinput::Key(GLFW_KEY_LEFT_CONTROL, true);
-    Pause(200ms);
-    xinput::Tap(key);
-    Pause(200ms);
-    xinput::Key(GLFW_KEY_LEFT_CONTROL, false);
-    Pause(800ms);
-}
-
-nlohmann::json ReadSave(const GameProcess& game)
-{
-    std::ifstream in(game.SaveFolder() + "Saves/ShipMainSave.json");
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-// Tile kinds by count, and the turrets, of a saved ship.
-std::map<std::string, int> TileCounts(const nlohmann::json& save)
-{
-    std::map<std::string, int> counts;
-    for (const auto& pair : save["components"]["Ship"]["buildings"])
-    {
-        ++counts[pair[1]["type"].get<std::string>()];
-        if (pair[1].contains("turret") && !pair[1]["turret"].is_null())
-            ++counts["turrets"];
-    }
-    return counts;
-}
-
-float Money(const nlohmann::json& save)
-{
-    return save["components"]["PlayerShipController"]["money"].get<float>();
-}
+using namespace steps;
 
 // From the main menu's Continue to the station, past the upgrade a new ship is offered.
 int EnterStation(GameProcess& game)
 {
-    Pause(2500ms);
-    xinput::Tap(GLFW_KEY_SPACE);
-    int seen = game.WaitForOutput("Switching to scene MainMenuScene", 10.0);
+    int seen = OpenMainMenu(game);
     if (seen < 0)
         return -1;
-    Pause(2000ms);
-    PointAt(960, 890);
+    PointAt(MenuX, ContinueY);
     Click();
     seen = game.WaitForOutput("Switching to scene StationScene", 10.0, seen);
     Pause(2500ms);
@@ -130,7 +42,7 @@ TEST(StationWalk, BuildBuyUndoRedoLaunchAndFindTheShipAgain)
         int seen = EnterStation(game);
         ASSERT_GT(seen, 0) << "Continue opens the station";
         game.Screenshot("station-1-upgrade-offer.png");
-        PointAt(712, 560);
+        PointAt(FirstCardX, FirstCardY);
         Click();
         Pause(1000ms);
         game.Screenshot("station-2-hud.png");

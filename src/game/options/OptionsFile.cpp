@@ -1,0 +1,163 @@
+#include "game/options/OptionsFile.h"
+
+#include "audio/AudioSystem.h"
+#include "ecs/serialization/JsonFiles.h"
+#include "engine/FrameState.h"
+#include "engine/OptionValues.h"
+#include "engine/SavePath.h"
+#include "engine/Trace.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/PostProcessor.h"
+#include "graphics/WindowState.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+// One option: its key, how a file value is checked and read into the variable (false when
+// it cannot be), and how the variable is written.
+struct OptionKey
+{
+    const char* key;
+    std::function<bool(const Json&)> read;
+    std::function<Json()> write;
+};
+
+OptionKey BoolOption(const char* key, bool& variable)
+{
+    return {key,
+            [&variable](const Json& j)
+            {
+                if (!j.is_boolean())
+                    return false;
+                variable = j.get<bool>();
+                return true;
+            },
+            [&variable] { return Json(variable); }};
+}
+
+// Finite numbers within [low, high]; anything else would reach the mixer or the cursor.
+OptionKey FloatOption(const char* key, float& variable, double low, double high)
+{
+    return {key,
+            [&variable, low, high](const Json& j)
+            {
+                if (!j.is_number())
+                    return false;
+                const double value = j.get<double>();
+                if (!std::isfinite(value) || value < low || value > high)
+                    return false;
+                variable = static_cast<float>(value);
+                return true;
+            },
+            [&variable] { return Json(variable); }};
+}
+
+// Any JSON number, a float truncated toward zero, within [low, high].
+OptionKey IntOption(const char* key, int& variable, int low, int high)
+{
+    return {key,
+            [&variable, low, high](const Json& j)
+            {
+                if (!j.is_number())
+                    return false;
+                const double value = std::trunc(j.get<double>());
+                if (!(value >= low && value <= high))
+                    return false;
+                variable = static_cast<int>(value);
+                return true;
+            },
+            [&variable] { return Json(variable); }};
+}
+
+// The file's keys in the order they are written. The volumes stay in [0, 1] as the mixer
+// takes them; sensitivity is kept within [0, 100] here (the menu clamps it to [1, 4] once
+// open) so that a stray huge value cannot fling the cursor off every screen.
+const std::vector<OptionKey>& OptionKeys()
+{
+    static const std::vector<OptionKey> keys = {
+        BoolOption("Fullscreen", fullscreen),
+        BoolOption("VFX", vfx),
+        FloatOption("VolumeSFX", sfxVolume, 0.0, 1.0),
+        FloatOption("VolumeMusic", musicVolume, 0.0, 1.0),
+        BoolOption("VSync", vSync),
+        FloatOption("MouseSensitivity", mouseSensitivity, 0.0, 100.0),
+        IntOption("ColorblindMode", colorBlindMode, 0, 3),
+        BoolOption("EpilepsyMode", epilepsyMode),
+    };
+    return keys;
+}
+}
+
+Json OptionsJson()
+{
+    Json file = Json::object();
+    for (const OptionKey& option : OptionKeys())
+        file[option.key] = option.write();
+    return file;
+}
+
+void SaveOptions()
+{
+    WriteJsonFile(SavePath(OptionsFileName), OptionsJson(), true);
+}
+
+void ApplyOptions()
+{
+    PostProcessor& post = PostProcessor::Get();
+    if (vfx)
+        post.ResetEffects();
+    else
+        post.ClearDecorativeEffects();
+    AudioSystem& audio = AudioSystem::Get();
+    audio.SetSfxVolume(sfxVolume);
+    audio.SetMusicVolume(musicVolume);
+}
+
+void LoadOptions()
+{
+    const std::string path = SavePath(OptionsFileName);
+    if (!FileExists(path))
+    {
+        // The window opens small and the first frame enters full screen: the file says what
+        // the player is about to see, so a first session that never ends cleanly (the file
+        // is written again at shut-down) still opens in full screen next time.
+        Json first = OptionsJson();
+        first["Fullscreen"] = GraphicsSystem::Get().fullscreenAtStart;
+        WriteJsonFile(path, first, true);
+        ApplyOptions();
+        return;
+    }
+    bool damaged = false;
+    Json file;
+    try
+    {
+        file = ReadJsonFile(path);
+    }
+    catch (const Json::exception& error)
+    {
+        TraceFormat("[ERROR] Options file {} could not be read ({}); using the defaults", path, error.what());
+        damaged = true;
+    }
+    if (!damaged && !file.is_object())
+    {
+        TraceFormat("[ERROR] Options file {} holds a {}, not an object; using the defaults", path, file.type_name());
+        damaged = true;
+    }
+    if (file.is_object())
+        for (const OptionKey& option : OptionKeys())
+            if (const auto it = file.find(option.key); it != file.end() && !option.read(*it))
+            {
+                TraceFormat("[ERROR] Option \"{}\" in {} cannot be read from a {} of that value; keeping {}",
+                            option.key, path, it->type_name(), option.write().dump());
+                damaged = true;
+            }
+    if (damaged)
+        SaveOptions();
+    ApplyOptions();
+    // The game opens in full screen; a player who left it in a window finds a window again.
+    if (const auto it = file.find("Fullscreen"); file.is_object() && it != file.end() && it->is_boolean())
+        GraphicsSystem::Get().fullscreenAtStart = it->get<bool>();
+}

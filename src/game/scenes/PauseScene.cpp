@@ -1,0 +1,819 @@
+#include "game/scenes/PauseScene.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/MusicSystem.h"
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
+#include "engine/OptionValues.h"
+#include "engine/Trace.h"
+#include "engine/input/InputSystem.h"
+#include "game/economy/AcquiredUpgrades.h"
+#include "game/economy/GeneralBalancing.h"
+#include "game/options/OptionsFile.h"
+#include "game/scenes/SceneFlow.h"
+#include "game/ships/Ship.h"
+#include "graphics/Camera.h"
+#include "graphics/CameraManager.h"
+#include "graphics/Fonts.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/PostProcessor.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
+#include "ui/ButtonStyles.h"
+#include "ui/UiButton.h"
+#include "ui/UiElements.h"
+#include "ui/UiFloatingText.h"
+#include "ui/UiImage.h"
+#include "ui/UiSystem.h"
+#include "ui/UiTexture.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+int pausePage = 1;
+int pauseTutorialPage = 0;
+
+namespace
+{
+constexpr float PanelWidth = 1250.0f;
+constexpr float PanelHeight = 800.0f;
+constexpr float ButtonWidth = 275.0f;
+constexpr float ButtonHeight = 50.0f;
+constexpr ImVec4 Magenta{1.0f, 0.0f, 0.898f, 1.0f};
+constexpr ImVec4 Violet{0.7412f, 0.0f, 1.0f, 1.0f};
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr const char* LabelFont = "PauseMenuSubHeader";
+constexpr const char* HeaderName = "pauseHeader";
+constexpr const char* UpgradesWindow = "Acquired Upgrades";
+
+// The panel's corner (X, Y) and the top of its content area (C), in window pixels.
+struct Panel
+{
+    float x;
+    float y;
+    float content;
+};
+
+Panel CurrentPanel()
+{
+    const ImVec2 origin = ImGui::GetMainViewport()->Pos;
+    const float x = static_cast<float>(screenWidth) / 2.0f - PanelWidth / 2.0f + origin.x;
+    const float y = static_cast<float>(screenHeight) / 2.0f - PanelHeight / 2.0f + origin.y;
+    return {x, y, y + 100.0f};
+}
+
+struct NavButton
+{
+    const char* name;
+    const char* label;
+    float dy; // below the content's top
+    int page; // 0: Resume
+};
+constexpr NavButton NavButtons[] = {
+    {"buttonNavOptions", "Options", 15.0f, 1},    {"buttonNavAccessibility", "Accessibility", 80.0f, 2},
+    {"buttonNavControls", "Controls", 145.0f, 3}, {"buttonNavTutorial", "Tutorial", 210.0f, 4},
+    {"buttonNavUpgrades", "Upgrades", 275.0f, 5}, {"buttonNavResume", "Resume", 505.0f, 0},
+    {"buttonNavTitle", "Title", 570.0f, 6},       {"buttonNavQuit", "Quit", 635.0f, 7},
+};
+
+enum class ControlKind
+{
+    Toggle,
+    Slider,
+};
+
+struct OptionRow
+{
+    const char* labelName;
+    const char* text;
+    const char* control;
+    ControlKind kind;
+    const char* firstLabel;
+};
+constexpr OptionRow OptionsRows[] = {
+    {"textFullscreen", "Full screen", "buttonFullscreen", ControlKind::Toggle, "On"},
+    {"textVSync", "V-Sync", "buttonVSync", ControlKind::Toggle, "On"},
+    {"textVFX", "VFX filters", "buttonVFX", ControlKind::Toggle, "On"},
+    {"textSFX", "SFX volume", "buttonSFX", ControlKind::Slider, "On"},
+    {"textMusic", "Music volume", "buttonMusic", ControlKind::Slider, "Volume"},
+};
+constexpr OptionRow AccessibilityRows[] = {
+    {"textMouseSensitivity", "Mouse sensitivity", "buttonMouseSensitivity", ControlKind::Slider, "On"},
+    {"textCameraMode", "Camera follow", "buttonCameraMode", ControlKind::Toggle, "On"},
+    {"textEpilepsyMode", "Photosensitive mode", "buttonEpilepsyMode", ControlKind::Toggle, "On"},
+    {"textStationBackground", "Station background", "buttonStationBackground", ControlKind::Slider, "Default"},
+    {"textColorblindMode", "Colorblind mode", "buttonColorblindMode", ControlKind::Slider, "On"},
+    {"textColorblindIntensity", "Intensity", "buttonColorblindIntensity", ControlKind::Slider, "On"},
+};
+
+struct Picture
+{
+    const char* name;
+    const char* path;
+    float height;
+};
+constexpr Picture ControlsPicture{"infographicControls", "Assets/Prop/Scenes/Tutorial/infographic_Controls.png",
+                                  696.0f};
+constexpr Picture TutorialPictures[] = {
+    {"infographicTutorialPiloting", "Assets/Prop/Scenes/Tutorial/infographic_TutorialPiloting.png", 626.0f},
+    {"infographicTutorialObjective", "Assets/Prop/Scenes/Tutorial/infographic_TutorialObjective.png", 626.0f},
+    {"infographicTutorialCombat", "Assets/Prop/Scenes/Tutorial/infographic_TutorialCombat.png", 626.0f},
+    {"infographicTutorialStation", "Assets/Prop/Scenes/Tutorial/infographic_TutorialStation.png", 626.0f},
+};
+
+struct TutorialButton
+{
+    const char* name;
+    const char* label;
+    float dx;
+};
+constexpr TutorialButton TutorialButtons[] = {
+    {"buttonTutorialPiloting", "Piloting", 355.0f},
+    {"buttonTutorialObjective", "Objective", 570.0f},
+    {"buttonTutorialCombat", "Combat", 785.0f},
+    {"buttonTutorialStation", "Station", 1000.0f},
+};
+
+constexpr const char* TitleQuestion[] = {"buttonNavTitleDestructiveYes", "buttonNavTitleDestructiveNo"};
+constexpr const char* QuitQuestion[] = {"buttonNavQuitDestructiveYes", "buttonNavQuitDestructiveNo"};
+
+constexpr const char* StationBackgroundNames[] = {"Default", "Blank", "Stars", "Grid"};
+constexpr const char* ColorblindNames[] = {"Off", "Protanopia", "Deuteranopia", "Tritanopia"};
+
+// A live (not destroyed) menu element of that name.
+template <typename Element>
+Element* Live(const char* name)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    return entity != nullptr && !entity->isDestroyed ? entity->GetComponent<Element>() : nullptr;
+}
+
+void SetHidden(const char* name, bool hidden)
+{
+    if (UiButton* button = Live<UiButton>(name))
+        button->hidden = hidden;
+    else if (UiFloatingText* text = Live<UiFloatingText>(name))
+        text->hidden = hidden;
+    else if (UiImage* image = Live<UiImage>(name))
+        image->hidden = hidden;
+}
+
+void Place(const char* name, Vec2f at)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    if (entity == nullptr || entity->isDestroyed)
+        return;
+    if (Ui* element = entity->GetComponent<UiButton>())
+        element->pos = at;
+    else if (Ui* text = entity->GetComponent<UiFloatingText>())
+        text->pos = at;
+    else if (Ui* image = entity->GetComponent<UiImage>())
+        image->pos = at;
+}
+
+void Style(const char* name, const ButtonStyle& style, const std::string* label = nullptr)
+{
+    if (UiButton* button = Live<UiButton>(name))
+    {
+        button->style = style;
+        if (label != nullptr)
+            button->label = *label;
+    }
+}
+
+void ShowToggle(const char* name, bool on)
+{
+    const std::string label = on ? "On" : "Off";
+    Style(name, on ? PauseSelectedStyle() : PauseNormalStyle(), &label);
+}
+
+// The options the player changes are written at once, so a crash keeps them.
+void OptionChanged()
+{
+    SaveOptions();
+}
+
+void SetVfx(bool on)
+{
+    vfx = on;
+    if (on)
+        PostProcessor::Get().ResetEffects();
+    else
+        PostProcessor::Get().ClearDecorativeEffects();
+}
+
+std::function<void()> ControlAction(const char* control)
+{
+    const std::string name = control;
+    if (name == "buttonFullscreen")
+        return []
+        {
+            ToggleFullscreen();
+            OptionChanged();
+        };
+    if (name == "buttonVSync")
+        return []
+        {
+            vSync = !vSync;
+            OptionChanged();
+        };
+    if (name == "buttonVFX")
+        return []
+        {
+            SetVfx(!vfx);
+            OptionChanged();
+        };
+    if (name == "buttonCameraMode")
+        return []
+        {
+            if (currentCamera == nullptr)
+                return;
+            currentCamera->rotateWithShip = !currentCamera->rotateWithShip;
+            if (!currentCamera->rotateWithShip)
+                currentCamera->currentRotation = 0.0f;
+        };
+    if (name == "buttonEpilepsyMode")
+        return []
+        {
+            epilepsyMode = !epilepsyMode;
+            if (epilepsyMode)
+                SetVfx(false);
+            OptionChanged();
+        };
+    return {}; // the sliders act through their slider
+}
+
+// A slider that takes its button's place while the button is hovered.
+struct Slider
+{
+    const char* control;
+    const char* window;
+    const char* slider;
+    int low;
+    int high;
+    const char* const* names; // shown instead of the number; null for a number
+    std::function<int()> read;
+    std::function<void(int)> write;
+};
+
+const std::vector<Slider>& OptionsSliders()
+{
+    static const std::vector<Slider> sliders = {
+        {"buttonSFX", "##SliderWindowSFX", "##SliderSFX", 0, 100, nullptr,
+         [] { return static_cast<int>(sfxVolume * 100.0f); },
+         [](int value)
+         {
+             sfxVolume = static_cast<float>(value) / 100.0f;
+             AudioSystem::Get().SetSfxVolume(sfxVolume);
+             OptionChanged();
+         }},
+        {"buttonMusic", "##SliderWindowMusic", "##SliderMusic", 0, 100, nullptr,
+         [] { return static_cast<int>(musicVolume * 100.0f); },
+         [](int value)
+         {
+             musicVolume = static_cast<float>(value) / 100.0f;
+             AudioSystem::Get().SetMusicVolume(musicVolume);
+             OptionChanged();
+         }},
+    };
+    return sliders;
+}
+
+const std::vector<Slider>& AccessibilitySliders()
+{
+    static const std::vector<Slider> sliders = {
+        {"buttonStationBackground", "##SliderWindowStationBackground", "##SliderStationBackground", 0, 3,
+         StationBackgroundNames, [] { return stationBackgroundChoice; }, ApplyStationBackground},
+        {"buttonColorblindMode", "##SliderWindowColorblindMode", "##SliderColorblindMode", 0, 3, ColorblindNames,
+         [] { return colorBlindMode; },
+         [](int value)
+         {
+             colorBlindMode = value;
+             OptionChanged();
+         }},
+        {"buttonColorblindIntensity", "##SliderWindowColorblindIntensity", "##SliderColorblindIntensity", 0, 100,
+         nullptr, [] { return static_cast<int>(colorFilterIntensity * 100.0f); },
+         [](int value) { colorFilterIntensity = static_cast<float>(value) / 100.0f; }},
+    };
+    return sliders;
+}
+
+// The slider's window over its button's place, styled as the menu's controls.
+template <typename DrawSlider>
+void SliderWindow(const UiButton& button, const char* window, DrawSlider&& draw)
+{
+    ImGui::SetNextWindowPos(ImVec2(button.pos.x - 8.0f, button.pos.y - 8.0f));
+    ImGui::SetNextWindowSize(ImVec2(ButtonWidth, ButtonHeight));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 2.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, 50.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 5.0f));
+    const ImVec4 glass{0.0f, 0.0f, 0.0f, 0.588f};
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, glass);
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, glass);
+    ImGui::PushStyleColor(ImGuiCol_FrameBgActive, glass);
+    ImGui::PushStyleColor(ImGuiCol_SliderGrab, Violet);
+    ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, Magenta);
+    ImGui::PushStyleColor(ImGuiCol_Border, Magenta);
+    ImGui::Begin(window, nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    {
+        const FontScope font("KodeMono-SemiBold@30");
+        ImGui::SetNextItemWidth(ButtonWidth);
+        draw();
+    }
+    ImGui::End();
+    ImGui::PopStyleColor(7);
+    ImGui::PopStyleVar(7);
+}
+
+// Runs each slider whose button is hovered, then lets the others' buttons back once another
+// control of the page is under the pointer.
+void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, std::size_t rowCount,
+                    bool withSensitivity)
+{
+    auto run = [](UiButton& button, const char* window, auto&& draw)
+    {
+        button.hidden = true;
+        SliderWindow(button, window, draw);
+    };
+    if (withSensitivity)
+        if (UiButton* button = Live<UiButton>("buttonMouseSensitivity"); button != nullptr && button->hovered)
+            run(*button, "##SliderWindowMouseSensitivity",
+                []
+                {
+                    float value = mouseSensitivity;
+                    if (ImGui::SliderFloat("##SliderMouseSensitivity", &value, 1.0f, 4.0f, "%1.0f"))
+                    {
+                        mouseSensitivity = std::clamp(value, 1.0f, 4.0f);
+                        OptionChanged();
+                    }
+                });
+    for (const Slider& slider : sliders)
+    {
+        UiButton* button = Live<UiButton>(slider.control);
+        if (button == nullptr || !button->hovered || button->hidden)
+            continue;
+        run(*button, slider.window,
+            [&slider]
+            {
+                int value = slider.read();
+                const char* format =
+                    slider.names != nullptr ? slider.names[std::clamp(value, slider.low, slider.high)] : "%d";
+                if (ImGui::SliderInt(slider.slider, &value, slider.low, slider.high, format))
+                    slider.write(value);
+            });
+    }
+    // A control hovered while shown means the pointer has moved on: the open slider closes.
+    for (std::size_t i = 0; i < rowCount; ++i)
+    {
+        if (rows[i].kind != ControlKind::Slider)
+            continue;
+        UiButton* slider = Live<UiButton>(rows[i].control);
+        if (slider == nullptr)
+            continue;
+        for (std::size_t j = 0; j < rowCount; ++j)
+            if (const UiButton* other = Live<UiButton>(rows[j].control);
+                j != i && other != nullptr && other->hovered && !other->hidden)
+                slider->hovered = false;
+    }
+}
+
+// A panel frame; one that blocks the mouse keeps clicks from the scene's elements under it.
+void Frame(const char* name, float x, float y, float width, float height, const ImVec4& fill, const ImVec4* border,
+           bool blocksMouse = false)
+{
+    ImGui::SetNextWindowPos(ImVec2(x, y));
+    ImGui::SetNextWindowSize(ImVec2(width, height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 2.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10.0f, 10.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border != nullptr ? 2.0f : 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
+    ImGui::PushStyleColor(ImGuiCol_Border, border != nullptr ? *border : ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
+    ImGui::Begin(name, nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     (blocksMouse ? ImGuiWindowFlags_NoNav : ImGuiWindowFlags_NoInputs));
+    ImGui::End();
+    ImGui::PopStyleColor(2);
+    ImGui::PopStyleVar(3);
+}
+
+std::vector<const char*> ElementNames()
+{
+    std::vector<const char*> names{HeaderName};
+    for (const NavButton& nav : NavButtons)
+        names.push_back(nav.name);
+    for (const char* const* question : {TitleQuestion, QuitQuestion})
+        names.insert(names.end(), question, question + 2);
+    for (const OptionRow& row : OptionsRows)
+        names.push_back(row.labelName);
+    for (const OptionRow& row : AccessibilityRows)
+        names.push_back(row.labelName);
+    for (const OptionRow& row : OptionsRows)
+        names.push_back(row.control);
+    for (const OptionRow& row : AccessibilityRows)
+        names.push_back(row.control);
+    names.push_back(ControlsPicture.name);
+    for (const Picture& picture : TutorialPictures)
+        names.push_back(picture.name);
+    for (const TutorialButton& button : TutorialButtons)
+        names.push_back(button.name);
+    return names;
+}
+
+// Every window of the open menu, back to front: its frames over the scene's own elements,
+// its elements over its frames, and the slider and upgrades windows over the controls
+// they stand in for.
+const std::vector<std::string>& FrontWindows()
+{
+    static const std::vector<std::string> windows = []
+    {
+        std::vector<std::string> all{"PauseMenu", "PauseMenuContent", "PauseMenuNav", "TutorialNav"};
+        for (const char* name : ElementNames())
+            all.emplace_back(name);
+        for (const auto* sliders : {&OptionsSliders(), &AccessibilitySliders()})
+            for (const Slider& slider : *sliders)
+                all.emplace_back(slider.window);
+        all.emplace_back(UpgradesWindow);
+        return all;
+    }();
+    return windows;
+}
+
+void DestroyElements()
+{
+    EntityManager& entities = EntityManager::Get();
+    for (const char* name : ElementNames())
+        for (Entity* entity : entities.FindEntities(name))
+            entity->isDestroyed = true;
+}
+
+void ToggleTutorialPage(int page)
+{
+    pauseTutorialPage = pauseTutorialPage == page ? 0 : page;
+}
+
+void TogglePage(int page)
+{
+    pausePage = pausePage == page ? 0 : page;
+}
+
+float HeaderWindowWidth()
+{
+    if (const ImGuiWindow* found = ImGui::FindWindowByName(HeaderName))
+        return found->Size.x;
+    Trace("     [UI] FAILED - Window not found > '%s'", HeaderName);
+    return 0.0f;
+}
+}
+
+const std::vector<std::string>& PauseMenuElementNames()
+{
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all;
+        for (const char* name : ElementNames())
+            all.emplace_back(name);
+        return all;
+    }();
+    return names;
+}
+
+void PauseScene::Init()
+{
+    LoadOptions();
+}
+
+void PauseScene::Exit()
+{
+    DestroyElements();
+    UiSystem::Get().frontWindows.clear();
+    SaveOptions();
+}
+
+void PauseScene::Update(float)
+{
+    if (returnToTitle)
+    {
+        returnToTitle = false;
+        SwitchToMainMenu();
+    }
+    if (!pauseMenuOpen)
+    {
+        if (Entity* header = EntityManager::Get().FindEntity(HeaderName); header != nullptr && !header->isDestroyed)
+            DestroyElements();
+        UiSystem::Get().frontWindows.clear();
+        return;
+    }
+    if (UiSystem::Get().frontWindows.empty())
+        UiSystem::Get().frontWindows = FrontWindows();
+    if (screenWidth != builtWidth || screenHeight != builtHeight)
+    {
+        builtWidth = screenWidth;
+        builtHeight = screenHeight;
+        DestroyElements();
+    }
+    DrawFrames();
+    BuildAndPlace();
+    RefreshControls();
+    ShowPage();
+}
+
+void PauseScene::DrawFrames() const
+{
+    const Panel panel = CurrentPanel();
+    const ImVec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
+    Frame("PauseMenu", panel.x, panel.y, PanelWidth, PanelHeight, ImVec4(0.0f, 0.0f, 0.0f, 0.8235f), nullptr, true);
+    Frame("PauseMenuContent", panel.x, panel.content, PanelWidth, 700.0f, clear, nullptr);
+    if (pausePage != 6 && pausePage != 7)
+        Frame("PauseMenuNav", panel.x, panel.content, 305.0f, 700.0f, clear, pausePage == 4 ? &Violet : &Magenta);
+    if (pausePage == 4)
+        Frame("TutorialNav", panel.x + 305.0f, panel.content + 630.0f, 945.0f, 70.0f, clear, &Magenta);
+}
+
+void PauseScene::BuildAndPlace()
+{
+    const Panel p = CurrentPanel();
+    const ButtonStyle normal = PauseNormalStyle();
+    auto button = [&](const char* name, const char* label, std::function<void()> click, Vec2f at, Vec2f size)
+    {
+        CreateButton(name, label, std::move(click), "NO", at.x, at.y, size.x, size.y, normal);
+        Place(name, at);
+    };
+    for (const NavButton& nav : NavButtons)
+    {
+        const int page = nav.page;
+        button(nav.name, nav.label, page == 0 ? std::function<void()>(TogglePauseMenu) : [page] { TogglePage(page); },
+               {p.x + 15.0f, p.content + nav.dy}, {ButtonWidth, ButtonHeight});
+    }
+    auto rows = [&](const auto& table, float labelX, float labelY, float controlX, float controlY)
+    {
+        for (std::size_t k = 0; k < std::size(table); ++k)
+        {
+            const OptionRow& row = table[k];
+            const float step = 65.0f * static_cast<float>(k);
+            const Vec2f labelAt{labelX, labelY + step};
+            CreateFloatingText(row.labelName, row.text, "NO", labelAt.x, labelAt.y, false, White, LabelFont);
+            Place(row.labelName, labelAt);
+            button(row.control, row.firstLabel, ControlAction(row.control), {controlX, controlY + step},
+                   {ButtonWidth, ButtonHeight});
+        }
+    };
+    rows(OptionsRows, p.x + 502.5f, p.y + 303.0f, p.x + 777.5f, p.y + 295.0f);
+    rows(AccessibilityRows, p.x + 440.0f, p.y + 270.5f, p.x + 840.0f, p.y + 262.5f);
+
+    const Vec2f pictureAt{p.x + 313.0f, p.content + 8.0f};
+    CreateImage(ControlsPicture.name, ControlsPicture.path, "NO", pictureAt.x, pictureAt.y, 941.0f,
+                ControlsPicture.height);
+    Place(ControlsPicture.name, pictureAt);
+    for (const Picture& picture : TutorialPictures)
+    {
+        CreateImage(picture.name, picture.path, "NO", pictureAt.x, pictureAt.y, 941.0f, picture.height);
+        Place(picture.name, pictureAt);
+    }
+    for (std::size_t i = 0; i < std::size(TutorialButtons); ++i)
+    {
+        const int page = static_cast<int>(i) + 1;
+        button(TutorialButtons[i].name, TutorialButtons[i].label, [page] { ToggleTutorialPage(page); },
+               {p.x + TutorialButtons[i].dx, p.content + 640.0f}, {200.0f, 50.0f});
+    }
+    button(TitleQuestion[0], "Yes",
+           [this]
+           {
+               TogglePauseMenu();
+               returnToTitle = true;
+           },
+           {p.x, p.content}, {625.0f, 700.0f});
+    button(TitleQuestion[1], "No", [] { pausePage = 0; }, {p.x + 625.0f, p.content}, {625.0f, 700.0f});
+    button(QuitQuestion[0], "Yes", [] { gameActive = false; }, {p.x, p.content}, {625.0f, 700.0f});
+    button(QuitQuestion[1], "No", [] { pausePage = 0; }, {p.x + 625.0f, p.content}, {625.0f, 700.0f});
+
+    // The header centres on the panel by its own window, which exists once it has been drawn.
+    const bool madeNow =
+        CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, White, "PauseMenuHeader") != nullptr;
+    const float width =
+        madeNow ? (Trace("     [UI] FAILED - Window not found > '%s'", HeaderName), 0.0f) : HeaderWindowWidth();
+    Place(HeaderName, {p.x + PanelWidth / 2.0f - width / 2.0f + 10.0f, p.y + 30.0f});
+}
+
+void PauseScene::RefreshControls()
+{
+    ShowToggle("buttonFullscreen", fullscreen);
+    ShowToggle("buttonVSync", vSync);
+    ShowToggle("buttonVFX", vfx);
+    ShowToggle("buttonCameraMode", currentCamera != nullptr && currentCamera->rotateWithShip);
+    ShowToggle("buttonEpilepsyMode", epilepsyMode);
+    for (const auto& [name, value] : {std::pair{"buttonSFX", sfxVolume}, std::pair{"buttonMusic", musicVolume}})
+    {
+        const std::string label = value > 0.0f ? std::to_string(static_cast<int>(std::lround(value * 100.0f))) : "Off";
+        Style(name, value > 0.0f ? PauseSelectedStyle() : PauseNormalStyle(), &label);
+    }
+    if (Live<UiButton>("buttonMouseSensitivity") != nullptr)
+    {
+        const std::string label = std::to_string(static_cast<int>(std::lround(mouseSensitivity)));
+        Style("buttonMouseSensitivity", PauseSelectedStyle(), &label);
+        mouseSensitivity = std::clamp(mouseSensitivity, 1.0f, 4.0f);
+    }
+    const bool filterOn = colorBlindMode >= 1 && colorBlindMode <= 3;
+    const std::string modeLabel = filterOn ? ColorblindNames[colorBlindMode] : "Off";
+    const std::string intensityLabel = std::to_string(static_cast<int>(std::lround(colorFilterIntensity * 100.0f)));
+    const bool filterShown = filterOn && colorFilterIntensity != 0.0f;
+    Style("buttonColorblindMode", filterShown ? PauseSelectedStyle() : PauseNormalStyle(), &modeLabel);
+    Style("buttonColorblindIntensity", filterShown ? PauseSelectedStyle() : PauseNormalStyle(), &intensityLabel);
+    const std::string on = "On";
+    Style("buttonStationBackground", PauseSelectedStyle(), &on);
+}
+
+void PauseScene::ShowPage()
+{
+    for (const std::string& name : PauseMenuElementNames())
+        if (name != HeaderName)
+            SetHidden(name.c_str(), true);
+    const Panel p = CurrentPanel();
+    if (pausePage >= 0 && pausePage <= 5)
+        for (const NavButton& nav : NavButtons)
+            SetHidden(nav.name, false);
+    auto showRows = [](const auto& table)
+    {
+        for (const OptionRow& row : table)
+        {
+            SetHidden(row.labelName, false);
+            SetHidden(row.control, false);
+        }
+    };
+    switch (pausePage)
+    {
+    case 1:
+        showRows(OptionsRows);
+        RunPageSliders(OptionsSliders(), OptionsRows, std::size(OptionsRows), false);
+        break;
+    case 2:
+        showRows(AccessibilityRows);
+        RunPageSliders(AccessibilitySliders(), AccessibilityRows, std::size(AccessibilityRows), true);
+        break;
+    case 3: SetHidden(ControlsPicture.name, false); break;
+    case 4:
+        for (const TutorialButton& button : TutorialButtons)
+            SetHidden(button.name, false);
+        break;
+    case 5:
+    {
+        ImGui::SetNextWindowPos(ImVec2(p.x + 307.0f, p.content + 2.0f));
+        ImGui::SetNextWindowSize(ImVec2(941.0f, 696.0f));
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
+        ImGui::Begin(UpgradesWindow, nullptr,
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+        const Entity* player = EntityManager::Get().GetPlayerShip();
+        const Ship* ship = player != nullptr ? player->GetComponent<Ship>() : nullptr;
+        DrawAcquiredUpgrades(ship != nullptr ? ship->augments : AugmentList{}, augmentTable);
+        ImGui::End();
+        ImGui::PopStyleColor();
+        break;
+    }
+    case 6:
+        for (const char* name : TitleQuestion)
+            SetHidden(name, false);
+        break;
+    case 7:
+        for (const char* name : QuitQuestion)
+            SetHidden(name, false);
+        break;
+    default: break;
+    }
+    if (colorBlindMode == 0)
+    {
+        SetHidden("buttonColorblindIntensity", true);
+        SetHidden("textColorblindIntensity", true);
+    }
+    if (pausePage != 4)
+        pauseTutorialPage = 0;
+
+    // The header names the page and its navigation button lights up.
+    for (const NavButton& nav : NavButtons)
+        if (nav.page != 0)
+            Style(nav.name, PauseNormalStyle());
+    static constexpr const char* Headers[] = {"Paused",   "Options",  "Accessibility",           "Controls",
+                                              "Tutorial", "Upgrades", "Return to Title Screen?", "Quit to Desktop?"};
+    if (pausePage < 1 || pausePage > 7)
+        pausePage = 0;
+    if (UiFloatingText* header = Live<UiFloatingText>(HeaderName))
+        header->label = Headers[pausePage];
+    if (pausePage >= 1 && pausePage <= 5)
+        Style(NavButtons[pausePage - 1].name, PauseSelectedStyle());
+
+    // Six questions' answers carry their own look once they exist.
+    for (const char* const* question : {TitleQuestion, QuitQuestion})
+        for (int i = 0; i < 2; ++i)
+            Style(question[i], PauseQuestionStyle());
+
+    for (std::size_t i = 0; i < std::size(TutorialPictures); ++i)
+    {
+        Style(TutorialButtons[i].name, PauseNormalStyle());
+        if (pauseTutorialPage == static_cast<int>(i) + 1)
+        {
+            Style(TutorialButtons[i].name, PauseSelectedStyle());
+            SetHidden(TutorialPictures[i].name, false);
+        }
+    }
+    if (currentSceneKind == SceneKind::MainMenu || currentSceneKind == SceneKind::Reward ||
+        currentSceneKind == SceneKind::Credits || currentSceneKind == SceneKind::Victory)
+        SetHidden("buttonNavUpgrades", true);
+}
+
+void TogglePauseMenu()
+{
+    pauseRequested = !paused;
+    pauseMenuOpen = !pauseMenuOpen;
+    SetMusicPaused(pauseMenuOpen);
+    pausePage = 1;
+}
+
+void ApplyStationBackground(int choice)
+{
+    if (currentSceneKind != SceneKind::Station)
+        return;
+    stationBackgroundChoice = choice;
+    EntityManager& entities = EntityManager::Get();
+    for (const char* name : {"StationBackground", "StarsBackground", "StationGrid", "PlanetsBackground"})
+        for (Entity* entity : entities.FindEntities(name))
+            entity->isDestroyed = true;
+    switch (choice)
+    {
+    case 0: entities.MakeEntity("StationBackground", ""); break;
+    case 2:
+        entities.MakeEntity("StarsBackground", "");
+        entities.MakeEntity("PlanetsBackground", "");
+        break;
+    case 3: entities.MakeEntity("StationGrid", ""); break;
+    default: break;
+    }
+}
+
+namespace
+{
+bool settingsPressed = false;
+}
+
+void DrawSettingsButton()
+{
+    const Texture* idle = GetTexture("Assets/Icon/iconSettings_DEFAULT.png", 1, 1, true);
+    const Texture* hover = GetTexture("Assets/Icon/iconSettings_HOVERED.png", 1, 1, true);
+    const Texture* clicked = GetTexture("Assets/Icon/iconSettings_CLICKED.png", 1, 1, true);
+    if (idle == nullptr || hover == nullptr || clicked == nullptr)
+        return;
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    const ImVec2 at{viewport->WorkPos.x + viewport->WorkSize.x - 60.0f, viewport->WorkPos.y + 10.0f};
+    ImGui::SetNextWindowPos(at);
+    ImGui::SetNextWindowSize(ImVec2(50.0f, 50.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    const ImVec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, clear);
+    ImGui::PushStyleColor(ImGuiCol_Border, clear);
+    ImGui::PushStyleColor(ImGuiCol_Button, clear);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, clear);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, clear);
+    ImGui::Begin("UiSettingsButtonWindow", nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoNav);
+    const InputFrame& input = InputSystem::Get().Frame();
+    const bool inside = input.cursor.x >= at.x && input.cursor.x <= at.x + 50.0f && input.cursor.y >= at.y &&
+                        input.cursor.y <= at.y + 50.0f;
+    if (inside && input.MouseClicked(MouseButton::Left))
+        settingsPressed = true;
+    else if (input.MouseReleased(MouseButton::Left) && inside)
+    {
+        settingsPressed = false;
+        TogglePauseMenu();
+    }
+    const Texture* picture = pauseMenuOpen                                           ? clicked
+                             : settingsPressed && input.MouseDown(MouseButton::Left) ? (inside ? clicked : idle)
+                             : inside                                                ? hover
+                                                                                     : idle;
+    ImGui::ImageButton("SettingsButton", UiTextureId(*picture), ImVec2(50.0f, 50.0f));
+    ImGui::End();
+    ImGui::PopStyleColor(5);
+    ImGui::PopStyleVar(6);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/IScene.h"
+
+#include <string>
+#include <vector>
+
+// Always active: the pause menu (a panel with a navigation column and one page of options,
+// controls, tutorial pictures or upgrades at a time, and the quit questions) and the
+// player's options file. The menu's elements exist only while it is open.
+class PauseScene : public IScene
+{
+public:
+    // Reads the options file (writing it when there is none) and applies it.
+    void Init() override;
+    // Builds, places and runs the menu while it is open; removes it when closed.
+    void Update(float dt) override;
+    // Removes the menu and writes the options file.
+    void Exit() override;
+
+private:
+    void BuildAndPlace();
+    void RefreshControls();
+    void ShowPage();
+    void DrawFrames() const;
+
+    int builtWidth = -1;
+    int builtHeight = -1;
+    bool returnToTitle = false; // "Yes" to the title question: the switch waits for the next update
+};
+
+// What the pause menu shows: 0 nothing, 1 Options, 2 Accessibility, 3 Controls, 4 Tutorial,
+// 5 Upgrades, 6 the return-to-title question, 7 the quit question.
+extern int pausePage;
+// The tutorial picture shown: 0 none, 1 Piloting, 2 Objective, 3 Combat, 4 Station.
+extern int pauseTutorialPage;
+
+// Opens or closes the menu: holds or releases the game from the next frame, pauses or
+// resumes the music, and always opens at the Options page.
+void TogglePauseMenu();
+
+// The gear in the top-right corner that opens and closes the menu with the mouse; the main
+// loop calls it while settingsButtonEnabled.
+void DrawSettingsButton();
+
+// The station's backdrop by choice (0 default, 1 none, 2 stars and planets, 3 grid); only
+// in the station, where the old backdrop is replaced.
+void ApplyStationBackground(int choice);
+
+// Every entity name the menu makes, for tests and for removing it.
+const std::vector<std::string>& PauseMenuElementNames();

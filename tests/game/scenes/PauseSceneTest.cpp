@@ -1,0 +1,411 @@
+#include "game/scenes/PauseScene.h"
+
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
+#include "engine/GameFlow.h"
+#include "engine/OptionValues.h"
+#include "engine/SavePath.h"
+#include "game/options/OptionsFile.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/WindowState.h"
+#include "support/GameHarness.h"
+#include "support/TestEnvironment.h"
+#include "ui/ButtonStyles.h"
+#include "ui/UiButton.h"
+#include "ui/UiElements.h"
+#include "ui/UiFloatingText.h"
+#include "ui/UiImage.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string OptionsPath()
+{
+    return SavePath(OptionsFileName);
+}
+
+void WriteOptions(const std::string& text)
+{
+    fs::create_directories(fs::path(OptionsPath()).parent_path());
+    std::ofstream(OptionsPath(), std::ios::binary) << text;
+}
+
+// The options as a fresh process has them.
+void ResetOptions()
+{
+    fullscreen = false;
+    vfx = true;
+    sfxVolume = 1.0f;
+    musicVolume = 1.0f;
+    vSync = true;
+    mouseSensitivity = 1.0f;
+    colorBlindMode = 0;
+    epilepsyMode = false;
+    colorFilterIntensity = 0.5f;
+}
+
+template <typename Element>
+Element* Find(const std::string& name)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    return entity != nullptr && !entity->isDestroyed ? entity->GetComponent<Element>() : nullptr;
+}
+
+bool Shown(const std::string& name)
+{
+    if (const UiButton* button = Find<UiButton>(name))
+        return !button->hidden;
+    if (const UiFloatingText* text = Find<UiFloatingText>(name))
+        return !text->hidden;
+    if (const UiImage* image = Find<UiImage>(name))
+        return !image->hidden;
+    return false;
+}
+
+std::string Header()
+{
+    const UiFloatingText* header = Find<UiFloatingText>("pauseHeader");
+    return header != nullptr ? header->label : "(no header)";
+}
+}
+
+// Every damaged form of the options file starts the game with the defaults for what could
+// not be read, says so in the trace and leaves a sound file behind; a sound file is read as
+// it is and left untouched.
+TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file; // null: no file at all
+        bool reported;
+        bool vSyncAfter;
+        float sfxAfter;
+        int modeAfter;
+        float sensitivityAfter;
+    };
+    const Case cases[] = {
+        {"no file: the defaults are written", nullptr, false, true, 1.0f, 0, 1.0f},
+        {"not JSON", R"({"VSync": fal)", true, true, 1.0f, 0, 1.0f},
+        {"an array, not an object", "[1, 2]", true, true, 1.0f, 0, 1.0f},
+        {"keys of the wrong type", R"({"VSync": 1, "ColorblindMode": "two", "VolumeSFX": 0.25})", true, true, 0.25f, 0,
+         1.0f},
+        {"numbers out of range", R"({"VolumeSFX": 1e300, "ColorblindMode": 9, "MouseSensitivity": -3})", true, true,
+         1.0f, 0, 1.0f},
+        {"a float mode is truncated; sensitivity is kept as it is", R"({"ColorblindMode": 2.9, "MouseSensitivity": 7,
+         "VSync": false})",
+         false, false, 1.0f, 2, 7.0f},
+        {"an empty file", "", true, true, 1.0f, 0, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ResetOptions();
+        fs::remove(OptionsPath());
+        if (c.file != nullptr)
+            WriteOptions(c.file);
+        GameHarness game;
+        const std::size_t logBefore = game.TraceLog().size(); // the cases share one trace log
+        ASSERT_EQ(game.Start(), 0);
+        EXPECT_EQ(vSync, c.vSyncAfter);
+        EXPECT_FLOAT_EQ(sfxVolume, c.sfxAfter);
+        EXPECT_EQ(colorBlindMode, c.modeAfter);
+        EXPECT_FLOAT_EQ(mouseSensitivity, c.sensitivityAfter);
+        const std::string log = game.TraceLog().substr(logBefore);
+        EXPECT_EQ(log.find("[ERROR] Option") != std::string::npos ||
+                      log.find("[ERROR] Options file") != std::string::npos,
+                  c.reported);
+        const std::string written = ReadWholeFile(OptionsPath());
+        if (c.file != nullptr && !c.reported)
+            EXPECT_EQ(written, c.file) << "a sound file is not rewritten";
+        else
+        {
+            const Json file = Json::parse(written);
+            std::vector<std::string> keys;
+            for (const auto& [key, value] : file.items())
+                keys.push_back(key);
+            EXPECT_EQ(keys, (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
+                                                      "MouseSensitivity", "ColorblindMode", "EpilepsyMode"}));
+            EXPECT_TRUE(file["VSync"].is_boolean());
+            EXPECT_TRUE(file["ColorblindMode"].is_number_integer());
+            EXPECT_FLOAT_EQ(file["VolumeSFX"].get<float>(), c.sfxAfter);
+        }
+    }
+}
+
+namespace
+{
+class PauseMenu : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetOptions();
+        ASSERT_EQ(game.Start(), 0);
+        currentSceneKind = SceneKind::Station;
+        game.StepFrames(2);
+    }
+
+    void Escape()
+    {
+        game.KeyDown(GLFW_KEY_ESCAPE);
+        game.StepFrames(1);
+        game.KeyUp(GLFW_KEY_ESCAPE);
+        game.StepFrames(3);
+    }
+
+    // A click in the middle of the named button, by the mouse.
+    void Click(const std::string& name)
+    {
+        const UiButton* button = Find<UiButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        ClickAt(static_cast<int>(button->pos.x + button->size.x / 2.0f),
+                static_cast<int>(button->pos.y + button->size.y / 2.0f));
+    }
+
+    void ClickAt(int x, int y)
+    {
+        game.PointAt(x, y);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+        game.StepFrames(2);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+        game.StepFrames(2);
+    }
+
+    GameHarness game;
+};
+}
+
+TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
+{
+    Escape();
+    ASSERT_TRUE(pauseMenuOpen);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(pausePage, 1);
+    EXPECT_EQ(Header(), "Options");
+    EXPECT_TRUE(Shown("buttonSFX"));
+    EXPECT_FALSE(Shown("buttonMouseSensitivity")) << "one page at a time";
+    game.CaptureFrame().Keep("pause-options.png");
+
+    Click("buttonNavOptions");
+    EXPECT_EQ(pausePage, 0) << "the page's own button takes it away";
+    EXPECT_EQ(Header(), "Paused");
+    EXPECT_FALSE(Shown("buttonSFX"));
+    EXPECT_TRUE(Shown("buttonNavResume"));
+
+    Click("buttonNavTitle");
+    EXPECT_EQ(Header(), "Return to Title Screen?");
+    EXPECT_TRUE(Shown("buttonNavTitleDestructiveYes"));
+    EXPECT_FALSE(Shown("buttonNavOptions")) << "the question covers the panel";
+    game.CaptureFrame().Keep("pause-title-question.png");
+    Click("buttonNavTitleDestructiveNo");
+    EXPECT_EQ(Header(), "Paused");
+    EXPECT_TRUE(Shown("buttonNavOptions"));
+    EXPECT_FALSE(Shown("buttonNavTitleDestructiveYes"));
+
+    Click("buttonNavTutorial");
+    Click("buttonTutorialCombat");
+    EXPECT_EQ(pauseTutorialPage, 3);
+    EXPECT_TRUE(Shown("infographicTutorialCombat"));
+    game.CaptureFrame().Keep("pause-tutorial-combat.png");
+    Click("buttonNavControls");
+    EXPECT_EQ(pauseTutorialPage, 0) << "leaving the tutorial page forgets its picture";
+    EXPECT_TRUE(Shown("infographicControls"));
+
+    Click("buttonNavResume");
+    EXPECT_FALSE(pauseMenuOpen);
+    game.StepFrames(2);
+    EXPECT_EQ(EntityManager::Get().FindEntity("buttonNavResume"), nullptr) << "a closed menu leaves nothing behind";
+    Escape();
+    EXPECT_EQ(pausePage, 1) << "it always opens at Options";
+}
+
+TEST_F(PauseMenu, ControlsShowTheirValues)
+{
+    struct Case
+    {
+        const char* what;
+        int page;
+        float music;
+        int mode;
+        const char* control;
+        const char* label; // null: the control is absent from the page
+        bool selected;
+    };
+    const Case cases[] = {
+        {"a whole volume", 1, 1.0f, 0, "buttonMusic", "100", true},
+        {"a volume just above 0 is on", 1, 0.004f, 0, "buttonMusic", "0", true},
+        {"only 0 is off", 1, 0.0f, 0, "buttonMusic", "Off", false},
+        {"without a filter there is no intensity", 2, 1.0f, 0, "buttonColorblindIntensity", nullptr, false},
+        {"the filter's name", 2, 1.0f, 1, "buttonColorblindMode", "Protanopia", true},
+        {"its intensity appears at 50", 2, 1.0f, 1, "buttonColorblindIntensity", "50", true},
+    };
+    Escape();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        pausePage = c.page;
+        musicVolume = c.music;
+        colorBlindMode = c.mode;
+        game.StepFrames(2);
+        const UiButton* control = Find<UiButton>(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(Shown(c.control), c.label != nullptr);
+        if (c.label == nullptr)
+            continue;
+        EXPECT_EQ(control->label, c.label);
+        EXPECT_EQ(control->style.textColor, (c.selected ? PauseSelectedStyle() : PauseNormalStyle()).textColor);
+    }
+}
+
+TEST_F(PauseMenu, SensitivityFromTheFileIsClampedOnceTheMenuRuns)
+{
+    mouseSensitivity = 7.0f;
+    game.StepFrames(2);
+    EXPECT_FLOAT_EQ(mouseSensitivity, 7.0f) << "used as the file gives it while the menu is closed";
+    TogglePauseMenu();
+    game.StepFrames(1);
+    EXPECT_FLOAT_EQ(mouseSensitivity, 4.0f);
+    TogglePauseMenu();
+    game.StepFrames(1);
+}
+
+TEST_F(PauseMenu, PhotosensitiveModeTurnsTheEffectsOffAndTheFileFollows)
+{
+    Escape();
+    Click("buttonNavAccessibility");
+    ASSERT_TRUE(Shown("buttonEpilepsyMode"));
+    Click("buttonEpilepsyMode");
+    EXPECT_TRUE(epilepsyMode);
+    EXPECT_FALSE(vfx);
+    Click("buttonEpilepsyMode");
+    EXPECT_FALSE(epilepsyMode);
+    EXPECT_FALSE(vfx) << "switching it off leaves the effects off";
+    const Json file = Json::parse(ReadWholeFile(OptionsPath()));
+    EXPECT_EQ(file["EpilepsyMode"], false);
+    EXPECT_EQ(file["VFX"], false) << "a change is written at once";
+    Click("buttonNavOptions");
+    EXPECT_EQ(Find<UiButton>("buttonVFX")->label, "Off");
+}
+
+TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
+{
+    Escape();
+    const UiButton* music = Find<UiButton>("buttonMusic");
+    ASSERT_NE(music, nullptr);
+    const int y = static_cast<int>(music->pos.y + music->size.y / 2.0f);
+    game.PointAt(static_cast<int>(music->pos.x + music->size.x / 2.0f), y);
+    game.StepFrames(2);
+    EXPECT_TRUE(music->hidden) << "the slider takes the button's place";
+    EXPECT_NE(ImGui::FindWindowByName("##SliderWindowMusic"), nullptr);
+    game.CaptureFrame().Keep("pause-music-slider.png");
+
+    // Dragged to its left end: the music is off, and the file says so.
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.PointAt(static_cast<int>(music->pos.x) - 20, y);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(2);
+    EXPECT_FLOAT_EQ(musicVolume, 0.0f);
+    EXPECT_FLOAT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["VolumeMusic"].get<float>(), 0.0f);
+
+    // Another control under the pointer brings the button back.
+    const UiButton* sfx = Find<UiButton>("buttonVFX");
+    game.PointAt(static_cast<int>(sfx->pos.x + sfx->size.x / 2.0f), static_cast<int>(sfx->pos.y + sfx->size.y / 2.0f));
+    game.StepFrames(3);
+    EXPECT_FALSE(music->hidden);
+    EXPECT_EQ(music->label, "Off");
+}
+
+TEST_F(PauseMenu, AResizedWindowRebuildsTheMenuAtItsNewCentre)
+{
+    Escape();
+    ASSERT_TRUE(isFullscreen);
+    ToggleFullscreen(); // back to the smaller window
+    for (int frame = 0; frame < 20 && (Find<UiButton>("buttonNavOptions") == nullptr ||
+                                       Find<UiButton>("buttonNavOptions")->pos.x !=
+                                           static_cast<float>(screenWidth) / 2.0f - 625.0f + 15.0f);
+         ++frame)
+        game.StepFrames(1);
+    const UiButton* options = Find<UiButton>("buttonNavOptions");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FLOAT_EQ(options->pos.x, static_cast<float>(screenWidth) / 2.0f - 625.0f + 15.0f);
+    EXPECT_FLOAT_EQ(options->pos.y, static_cast<float>(screenHeight) / 2.0f - 400.0f + 100.0f + 15.0f);
+}
+
+TEST_F(PauseMenu, TheGearOpensTheMenuEvenOnTheRewardScreenWithoutUpgrades)
+{
+    currentSceneKind = SceneKind::Reward;
+    settingsButtonEnabled = true;
+    Escape();
+    EXPECT_FALSE(pauseMenuOpen) << "Escape does nothing on the reward screen";
+    game.PointAt(screenWidth - 35, 35);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(3);
+    ASSERT_TRUE(pauseMenuOpen);
+    EXPECT_TRUE(Shown("buttonNavOptions"));
+    EXPECT_FALSE(Shown("buttonNavUpgrades"));
+    game.CaptureFrame().Keep("pause-from-gear.png");
+}
+
+TEST_F(PauseMenu, QuitYesEndsTheGameAndWritesTheOptions)
+{
+    Escape();
+    sfxVolume = 0.5f;
+    Click("buttonNavQuit");
+    EXPECT_EQ(Header(), "Quit to Desktop?");
+    Click("buttonNavQuitDestructiveYes");
+    EXPECT_FALSE(gameActive);
+    game.Stop();
+    EXPECT_FLOAT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["VolumeSFX"].get<float>(), 0.5f);
+    gameActive = true;
+}
+
+// A scene's own button made after the menu opened draws after the menu's elements, so it
+// would cover the panel; the panel stays in front of it and keeps its clicks.
+TEST_F(PauseMenu, CoversTheScenesOwnButtonsAndKeepsTheirClicks)
+{
+    Escape();
+    ASSERT_TRUE(pauseMenuOpen);
+    int clicks = 0;
+    const float x = static_cast<float>(screenWidth) / 2.0f - 100.0f;
+    const float y = static_cast<float>(screenHeight) / 2.0f + 260.0f; // the empty foot of the Options page
+    ASSERT_NE(CreateButton(
+                  "sceneButton", "Scene", [&clicks] { ++clicks; }, "NO", x, y, 200.0f, 50.0f, MenuButtonStyle()),
+              nullptr);
+    game.StepFrames(2);
+
+    const auto displayed = [](const char* name)
+    {
+        const ImVector<ImGuiWindow*>& windows = ImGui::GetCurrentContext()->Windows; // back to front
+        for (int i = 0; i < windows.Size; ++i)
+            if (std::string(windows[i]->Name) == name)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(displayed("sceneButton"), 0);
+    EXPECT_GT(displayed("PauseMenu"), displayed("sceneButton")) << "the panel in front of the scene's button";
+    EXPECT_GT(displayed("buttonNavOptions"), displayed("PauseMenu")) << "the menu's buttons in front of the panel";
+    game.CaptureFrame().Keep("pause-over-a-scene-button.png");
+
+    ClickAt(static_cast<int>(x) + 100, static_cast<int>(y) + 25);
+    EXPECT_EQ(clicks, 0) << "a click on the panel does not reach the button under it";
+
+    Escape();
+    ASSERT_FALSE(pauseMenuOpen);
+    ClickAt(static_cast<int>(x) + 100, static_cast<int>(y) + 25);
+    EXPECT_EQ(clicks, 1) << "with the menu closed the button works";
+}
