@@ -14,6 +14,9 @@ uniform float smearMultiplier;
 uniform float brightness;
 uniform float invertIntensity;
 uniform float intensity;
+// A program made for one set of effects has its switches as constants in front of this
+// text, so the effects it leaves off cost nothing.
+#ifndef FIXED_EFFECTS
 uniform int isInverted;
 uniform int isGrayscale;
 uniform int doScanlines;
@@ -24,6 +27,7 @@ uniform int doGlitch;
 uniform int doBlackhole;
 uniform int epilepsyMode;
 uniform int colorBlindness;
+#endif
 
 out vec4 FragColor;
 

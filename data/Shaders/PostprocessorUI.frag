@@ -1,6 +1,6 @@
 #version 330 core
-// The UI layer, composited over the world with its own alpha, through the colour-blindness
-// filter only.
+// The UI layer, composited over the world with its own alpha (colours weighted by cover),
+// through the colour-blindness filter only.
 in vec2 vTexCoord;
 
 uniform sampler2D screenTexture;
@@ -31,8 +31,12 @@ vec3 Daltonize(vec3 c, int mode)
 
 void main()
 {
+    // The picture's colours are weighted by their cover; the filter works on the colour itself.
     vec4 colour = texture(screenTexture, vTexCoord);
     if (colorBlindness >= 1 && colorBlindness <= 3 && colour.a > 0.0)
-        colour.rgb = mix(colour.rgb, Daltonize(colour.rgb, colorBlindness), intensity);
+    {
+        vec3 straight = clamp(colour.rgb / colour.a, 0.0, 1.0);
+        colour.rgb = mix(straight, Daltonize(straight, colorBlindness), intensity) * colour.a;
+    }
     FragColor = colour;
 }

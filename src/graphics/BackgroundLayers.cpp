@@ -4,6 +4,7 @@
 #include "graphics/Background.h"
 #include "graphics/CameraManager.h"
 #include "graphics/DrawMesh.h"
+#include "graphics/PostProcessor.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Texture.h"
@@ -106,11 +107,21 @@ struct LayerDraw
 
     void operator()(const FogImage& fog) const
     {
-        const unsigned program = shaders.clouds;
-        PlaceOnLayer(program);
-        SetUniform(program, "color",
-                   Color{fog.primaryColor[0], fog.primaryColor[1], fog.primaryColor[2], layer.tint.a});
-        DrawBare(program);
+        const auto draw = [&]
+        {
+            const unsigned program = shaders.clouds;
+            PlaceOnLayer(program);
+            SetUniform(program, "color",
+                       Color{fog.primaryColor[0], fog.primaryColor[1], fog.primaryColor[2], layer.tint.a});
+            DrawBare(program);
+        };
+        // Every pixel of a cloud costs dozens of noise samples, and the clouds are soft all
+        // over: where the CPU fills the pixels they are drawn at a quarter of the world
+        // picture's size and stretched over it.
+        if (worldScale < 1.0f)
+            PostProcessor::Get().DrawReduced(0.25f, draw);
+        else
+            draw();
     }
 
     void operator()(const PoisonImage& poison) const

@@ -1,6 +1,7 @@
 #include "graphics/FramePasses.h"
 
 #include "engine/FrameState.h"
+#include "engine/OptionValues.h"
 #include "graphics/GL.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/RenderTarget.h"
@@ -8,6 +9,15 @@
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+
+namespace
+{
+void BindWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
+}
+}
 
 void BeginWorldPass()
 {
@@ -18,21 +28,50 @@ void BeginWorldPass()
 
 void CompositeWorldPass()
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    PostProcessor::Get().DrawFullScreen(shaders.postprocessor, worldTarget.colorTexture);
+    PostProcessor& post = PostProcessor::Get();
+    if (worldTarget.width == screenWidth && worldTarget.height == screenHeight)
+    {
+        BindWindow();
+        post.DrawFullScreen(shaders.postprocessor, worldTarget.colorTexture);
+        return;
+    }
+    // A smaller world picture goes through the effects at its own size; only the result is
+    // stretched over the window.
+    RenderTarget& effected = post.effectedTarget;
+    effected.Fit(worldTarget.width, worldTarget.height);
+    effected.Bind();
+    post.DrawFullScreen(post.WorldProgram(), worldTarget.colorTexture);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, effected.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, effected.width, effected.height, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    BindWindow();
 }
 
 void RenderUiPass()
 {
+    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    ImGui::Render();
+
+    if (colorBlindMode < 1 || colorBlindMode > 3)
+    {
+        // Without a colour filter the UI needs no picture of its own: it is drawn straight
+        // over the world.
+        BindWindow();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        return;
+    }
+
     uiTarget.Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-
-    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The UI library blends into a clear picture, which leaves its colours already weighted
+    // by their cover; laid over the world as they are, the UI looks as it does drawn direct.
+    BindWindow();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PostProcessor::Get().DrawFullScreen(shaders.postprocessorUI, uiTarget.colorTexture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -77,6 +77,11 @@ void GraphicsSystem::Init()
         throw GraphicsUnavailable("the OpenGL functions could not be loaded");
     }
     Trace(" [OpenGL] Initialized");
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    const std::string rendererName = renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "";
+    worldScale = IsSoftwareRenderer(rendererName) ? 0.5f : 1.0f;
+    if (worldScale < 1.0f)
+        Trace(" [OpenGL] Software renderer (" + rendererName + "): the world is drawn at half size");
     // The window may not get the size it asked for; the framebuffer is what we draw to.
     glfwGetFramebufferSize(window, &screenWidth, &screenHeight);
     glViewport(0, 0, screenWidth, screenHeight);
@@ -161,8 +166,9 @@ void OnFramebufferResize(GLFWwindow*, int width, int height)
     screenHeight = height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    worldTarget.Resize(width, height);
-    uiTarget.Resize(width, height);
+    const Vec2i world = WorldPictureSize(width, height, worldScale);
+    worldTarget.Fit(world.x, world.y);
+    uiTarget.Fit(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowScale = WindowScaleFor(width, height, initialWidth, initialHeight);
     SetWindowDimUniforms();

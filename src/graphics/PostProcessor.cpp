@@ -8,8 +8,11 @@
 #include "graphics/RenderTarget.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
+#include "graphics/WindowState.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 PostProcessor& PostProcessor::Get()
 {
@@ -19,8 +22,13 @@ PostProcessor& PostProcessor::Get()
 
 void PostProcessor::Init()
 {
-    worldTarget.Create(screenWidth, screenHeight);
+    const Vec2i world = WorldPictureSize(screenWidth, screenHeight, worldScale);
+    worldTarget.Create(world.x, world.y);
     uiTarget.Create(screenWidth, screenHeight);
+    // Made in the first frame that needs them; what they held came from an earlier context.
+    effectedTarget = RenderTarget{};
+    reducedTarget = RenderTarget{};
+    programsByEffects.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ResetEffects();
     // Covers clip space exactly; the negative v maps the target's image upright.
@@ -74,7 +82,8 @@ void PostProcessor::Upload() const
 {
     const unsigned p = shaders.postprocessor;
     SetUniform(p, "time", effectTime);
-    SetUniform(p, "resolution", Vec2f{static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+    // The picture the effects are drawn into: the scanlines follow its rows.
+    SetUniform(p, "resolution", Vec2f{static_cast<float>(worldTarget.width), static_cast<float>(worldTarget.height)});
     SetUniform(p, "chromaticOffset", effects.chromaticOffset);
     SetUniform(p, "waveStrength", effects.waveStrength);
     SetUniform(p, "waveSpeed", effects.waveSpeed);
@@ -127,4 +136,69 @@ void PostProcessor::DrawFullScreen(unsigned program, unsigned texture) const
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(screenQuad->vertices.size()));
     glBindVertexArray(0);
+}
+
+void PostProcessor::DrawReduced(float share, const std::function<void()>& draw)
+{
+    GLint bound = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Vec2i size = WorldPictureSize(viewport[2], viewport[3], share);
+    reducedTarget.Fit(size.x, size.y);
+    reducedTarget.Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // Its colour and cover are kept as drawn, and blended once, when laid over.
+    glDisable(GL_BLEND);
+    draw();
+    glEnable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    DrawFullScreen(shaders.copy, reducedTarget.colorTexture);
+}
+
+unsigned PostProcessor::WorldProgram()
+{
+    if (worldScale >= 1.0f)
+        return shaders.postprocessor;
+    // The software renderer runs both sides of a branch, so an effect whose strength is 0
+    // counts as off here.
+    const std::array<std::pair<const char*, int>, 10> switches = {{
+        {"isInverted", effects.isInverted && effects.invertIntensity != 0.0f},
+        {"isGrayscale", effects.isGrayscale},
+        {"doScanlines", effects.doScanlines},
+        {"isWavy", effects.isWavy},
+        {"doSmear", effects.doSmear && effects.smearMultiplier > 0.0f},
+        {"isTrippy", effects.isTrippy},
+        {"doGlitch", effects.doGlitch},
+        {"doBlackhole", effects.doBlackhole},
+        {"epilepsyMode", epilepsyMode},
+        {"colorBlindness", std::clamp(colorBlindMode, 0, 4)}, // 4 and above: no filter
+    }};
+    std::string prelude = "#define FIXED_EFFECTS\n";
+    for (const auto& [name, value] : switches)
+        prelude += "const int " + std::string(name) + " = " + std::to_string(value) + ";\n";
+    auto [entry, isNew] = programsByEffects.try_emplace(prelude, 0u);
+    if (isNew)
+        entry->second = LoadShaderProgram("Postprocessor", "Postprocessor", prelude);
+    const unsigned program = entry->second;
+    if (program == 0)
+        return shaders.postprocessor;
+
+    // Parameters of switched-off effects are compiled out; writing to a missing one (-1) is
+    // ignored.
+    glUseProgram(program);
+    const auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+    glUniform1f(at("time"), effectTime);
+    glUniform2f(at("resolution"), static_cast<float>(worldTarget.width), static_cast<float>(worldTarget.height));
+    glUniform1f(at("chromaticOffset"), effects.chromaticOffset);
+    glUniform1f(at("waveStrength"), effects.waveStrength);
+    glUniform1f(at("waveSpeed"), effects.waveSpeed);
+    glUniform1f(at("smearMultiplier"), effects.smearMultiplier);
+    glUniform1f(at("brightness"), effects.brightness);
+    glUniform1f(at("invertIntensity"), effects.invertIntensity);
+    glUniform1f(at("intensity"), colorFilterIntensity);
+    return program;
 }

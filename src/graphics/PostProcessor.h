@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/ISystem.h"
+#include "graphics/RenderTarget.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 struct Mesh;
 
@@ -24,9 +29,10 @@ struct PostEffects
     bool doBlackhole = false;
 };
 
-// Full-screen composition: owns the world and UI render targets and the screen quad, keeps
-// the effect parameters, uploads them every frame, animates the glitch, and draws a target's
-// image over the window through a post-processing program.
+// Full-screen composition: makes the world and UI render targets, owns the screen quad and
+// the pictures drawn at a reduced size, keeps the effect parameters, uploads them every
+// frame, animates the glitch, and draws a target's image over the window through a
+// post-processing program.
 class PostProcessor : public ISystem
 {
 public:
@@ -46,15 +52,26 @@ public:
     void DamageEffect(float strength, float dt);
 
     void DrawFullScreen(unsigned program, unsigned texture) const;
+    // The program the world's picture goes through now. The general one; or, where the CPU
+    // fills the pixels, one made (once) for the effects now switched on, whose parameters are
+    // uploaded here, since every switched-off effect still costs there.
+    unsigned WorldProgram();
+    // Runs draw into a clear picture of share times the bound target's size, then lays that
+    // picture over the target, blended. For soft things (clouds) whose every pixel is costly.
+    void DrawReduced(float share, const std::function<void()>& draw);
 
     PostEffects effects;
     float effectTime = 0.0f; // seconds of gameplay; never reset
     float glitchTimer = 0.0f;
     float damageTimer = 0.0f;
+    // The world's picture after the effects, when the world is drawn smaller than the window.
+    RenderTarget effectedTarget;
 
 private:
     PostProcessor() = default;
     void Upload() const;
 
     Mesh* screenQuad = nullptr;
+    RenderTarget reducedTarget;
+    std::unordered_map<std::string, unsigned> programsByEffects; // by their switches' text
 };

@@ -7,12 +7,23 @@ RenderTarget uiTarget;
 
 void RenderTarget::Create(int width, int height)
 {
+    *this = RenderTarget{};
     glGenFramebuffers(1, &framebuffer);
     Resize(width, height);
 }
 
+void RenderTarget::Fit(int width, int height)
+{
+    if (framebuffer == 0)
+        Create(width, height);
+    else if (width != this->width || height != this->height)
+        Resize(width, height);
+}
+
 void RenderTarget::Resize(int width, int height)
 {
+    this->width = width;
+    this->height = height;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 
     if (colorTexture != 0)
@@ -37,4 +48,5 @@ void RenderTarget::Resize(int width, int height)
 void RenderTarget::Bind() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
 }

@@ -38,12 +38,19 @@ GLuint CompileShader(GLenum kind, const std::string& source)
 }
 }
 
-unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fragmentName)
+unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fragmentName,
+                           const std::string& fragmentPrelude)
 {
     const GLuint vertex = CompileShader(GL_VERTEX_SHADER, ReadTextFile("Shaders/" + vertexName + ".vert"));
     if (vertex == 0)
         return 0;
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, ReadTextFile("Shaders/" + fragmentName + ".frag"));
+    std::string fragmentText = ReadTextFile("Shaders/" + fragmentName + ".frag");
+    if (!fragmentPrelude.empty())
+    {
+        const std::size_t lineEnd = fragmentText.find('\n');
+        fragmentText.insert(lineEnd == std::string::npos ? fragmentText.size() : lineEnd + 1, fragmentPrelude);
+    }
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentText);
     if (fragment == 0)
     {
         glDeleteShader(vertex);

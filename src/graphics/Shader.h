@@ -6,9 +6,11 @@
 
 #include <string>
 
-// Compiles "Shaders/<vertexName>.vert" and "Shaders/<fragmentName>.frag" into a program.
+// Compiles "Shaders/<vertexName>.vert" and "Shaders/<fragmentName>.frag" into a program;
+// fragmentPrelude goes into the fragment text just after its "#version" line.
 // On failure prints the failing object's info log and returns 0 (draws with 0 do nothing).
-unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fragmentName);
+unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fragmentName,
+                           const std::string& fragmentPrelude = "");
 
 // The uniform's location, or -1 with a trace line when the program has no such uniform.
 int FindUniform(unsigned program, const char* name);

@@ -12,6 +12,7 @@ void BuildShaderPrograms(bool bindless)
     shaders.instancedTexture = LoadShaderProgram("InstancedTexture", "Texture");
     shaders.postprocessor = LoadShaderProgram("Postprocessor", "Postprocessor");
     shaders.postprocessorUI = LoadShaderProgram("Postprocessor", "PostprocessorUI");
+    shaders.copy = LoadShaderProgram("Postprocessor", "Copy");
     shaders.clouds = LoadShaderProgram("Clouds", "Clouds");
     shaders.poison = LoadShaderProgram("Poison", "Poison");
     shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "InstancedUnits");

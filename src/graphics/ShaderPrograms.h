@@ -9,6 +9,7 @@ struct ShaderPrograms
     unsigned instancedTexture = 0;
     unsigned postprocessor = 0;
     unsigned postprocessorUI = 0;
+    unsigned copy = 0; // a picture laid over the bound target as it is
     unsigned clouds = 0;
     unsigned poison = 0;
     unsigned particle = 0;
@@ -17,7 +18,7 @@ struct ShaderPrograms
 
 extern ShaderPrograms shaders;
 
-// Builds all nine programs in their fixed order. The instanced particle and projectile
+// Builds all ten programs in their fixed order. The instanced particle and projectile
 // programs sample per-instance bindless textures where the driver offers them, and
 // otherwise read up to sixteen texture units.
 void BuildShaderPrograms(bool bindless);

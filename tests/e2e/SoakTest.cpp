@@ -6,10 +6,13 @@
 //
 // QUILLANE_SOAK_FRAMES sets the length (default 1500 frames, three station visits, a few
 // minutes under the sanitizers); QUILLANE_SOAK_SEED the input stream.
+#include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/ShutdownSignals.h"
 #include "game/scenes/SceneFlow.h"
+#include "game/ships/Ship.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
 
@@ -88,6 +91,7 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
     std::set<SceneKind> seen;
     // Sampled when each station stretch is half done, so like is compared with like.
     std::vector<double> stationSamples;
+    std::vector<std::size_t> shipTiles; // the ship's size at each sample
     for (long frame = 0; frame < frames; ++frame)
     {
         const long stretch = frame / StretchFrames;
@@ -95,7 +99,11 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
         if (frame % StretchFrames == 0)
             now.enter();
         if (frame % StretchFrames == StretchFrames / 2 && now.enter == &SwitchToStation)
+        {
             stationSamples.push_back(LiveHeapMegabytes());
+            const Entity* ship = EntityManager::Get().GetPlayerShip();
+            shipTiles.push_back(ship != nullptr ? ship->GetComponent<Ship>()->buildings.size() : 0);
+        }
 
         // A handful of input events a frame, most of them short taps and small movements.
         const int events = std::uniform_int_distribution<int>(0, 4)(random);
@@ -173,7 +181,7 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
     std::printf("Soak: %ld frames, %d quits; live heap %.1f MB once warmed, %.1f MB at the last station visit\n",
                 frames, quits, warmed, last);
     for (std::size_t i = 0; i < stationSamples.size(); ++i)
-        std::printf("  station visit %zu: %.1f MB\n", i + 1, stationSamples[i]);
+        std::printf("  station visit %zu: %.1f MB, a ship of %zu tiles\n", i + 1, stationSamples[i], shipTiles[i]);
     // The ship the random player builds is saved and grows between visits, and the world
     // holds more or fewer particles and shots at any moment: over 7200 frames the samples
     // wander between 200 and 250 MB under the sanitizers without a trend. A leak of a

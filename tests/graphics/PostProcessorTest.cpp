@@ -7,9 +7,11 @@
 #include "engine/input/InputSystem.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GL.h"
+#include "graphics/RenderTarget.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextureCache.h"
+#include "graphics/WindowState.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -276,4 +278,45 @@ TEST_F(PostGame, EveryEffectCanBeSeenOnItsOwn)
     post.effects.doBlackhole = false;
     post.ResetEffects();
     card.isDestroyed = true;
+}
+
+TEST_F(PostGame, ASoftwareRendererDrawsTheWorldAtHalfSizeAndStillFillsTheWindow)
+{
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    EXPECT_EQ(worldScale, IsSoftwareRenderer(renderer) ? 0.5f : 1.0f) << renderer;
+    EXPECT_EQ(Vec2i(worldTarget.width, worldTarget.height), WorldPictureSize(screenWidth, screenHeight, worldScale));
+    EXPECT_EQ(Vec2i(uiTarget.width, uiTarget.height), Vec2i(screenWidth, screenHeight));
+
+    // The test card's six bands reach across the whole window at any world size.
+    PostProcessor::Get().ClearDecorativeEffects();
+    Entity& card = TestCard();
+    game.StepFrames(1);
+    const GameHarness::Image frame = game.CaptureFrame();
+    frame.Keep("world-picture-size.png");
+    ASSERT_EQ(frame.width, screenWidth);
+    const auto red = [&](int x) { return frame.Pixel(x, frame.height * 3 / 4) >> 24; };
+    EXPECT_GT(red(2), 200u) << "the red band starts at the left edge";
+    EXPECT_GT(red(frame.width - 3), 200u) << "the white band ends at the right edge";
+    card.isDestroyed = true;
+}
+
+TEST_F(PostGame, TheUiLooksTheSameThroughTheColourFiltersPictureAsDrawnDirect)
+{
+    // At strength 0 the filter changes no colour, so any difference is the UI's own picture
+    // being laid over the world differently from drawing the UI straight onto it.
+    PostProcessor::Get().ClearDecorativeEffects();
+    colorFilterIntensity = 0.0f;
+    colorBlindMode = 0;
+    game.StepFrames(2);
+    const GameHarness::Image direct = game.CaptureFrame();
+    colorBlindMode = 2;
+    game.StepFrames(2);
+    const GameHarness::Image throughPicture = game.CaptureFrame();
+    direct.Keep("ui-direct.png");
+    throughPicture.Keep("ui-through-filter.png");
+    ASSERT_EQ(direct.rgba.size(), throughPicture.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < direct.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(throughPicture.rgba[i])));
+    EXPECT_LE(worst, 2) << "largest difference of a colour channel, in levels";
 }

@@ -100,7 +100,9 @@ TEST(HullRendering, ABuiltShipShowsItsTilesOutlineAndGlows)
     { return ((rgba >> 24) & 0xFF) + ((rgba >> 16) & 0xFF) + ((rgba >> 8) & 0xFF) > 60; };
     for (const auto& [cell, type] : tiles)
         EXPECT_TRUE(lit(pixel(cell.x * 40.0f + 10.0f, cell.y * 40.0f + 10.0f))) << "tile " << cell.x << "," << cell.y;
-    EXPECT_TRUE(lit(pixel(0.0f, 40.0f * 2 - 14.0f))) << "the outline above the shielding tile";
+    // The outline's band runs from the tile's edge (y 60) about 6 units up; its middle, so a world
+    // drawn at half size and stretched still shows it there.
+    EXPECT_TRUE(lit(pixel(0.0f, 40.0f * 2 - 16.0f))) << "the outline above the shielding tile";
     EXPECT_FALSE(lit(pixel(0.0f, 40.0f * 4))) << "empty space beyond the outline";
 
     showColliders = true;
