@@ -32,7 +32,7 @@ void CompositeWorldPass()
     if (worldTarget.width == screenWidth && worldTarget.height == screenHeight)
     {
         BindWindow();
-        post.DrawFullScreen(shaders.postprocessor, worldTarget.colorTexture);
+        post.DrawFullScreen(post.WorldProgram(), worldTarget.colorTexture);
         return;
     }
     // A smaller world picture goes through the effects at its own size; only the result is
