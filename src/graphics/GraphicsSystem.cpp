@@ -4,6 +4,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Trace.h"
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 #include "graphics/GlExtensions.h"
 #include "graphics/GraphicsUnavailable.h"
 #include "graphics/Monitor.h"
@@ -77,6 +78,7 @@ void GraphicsSystem::Init()
         throw GraphicsUnavailable("the OpenGL functions could not be loaded");
     }
     Trace(" [OpenGL] Initialized");
+    BeginGlContext();
     const GLubyte* renderer = glGetString(GL_RENDERER);
     const std::string rendererName = renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "";
     worldScale = IsSoftwareRenderer(rendererName) ? 0.5f : 1.0f;

@@ -1,12 +1,22 @@
 #include "graphics/InstanceBuffer.h"
 
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 #include "graphics/Mesh.h"
 #include "graphics/WindowState.h"
 
 InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, DescribeAttributes describe)
-    : mesh(mesh), instanceSize(instanceSize)
+    : mesh(mesh), instanceSize(instanceSize), describe(describe)
 {
+    MakeNames();
+}
+
+void InstanceBuffer::MakeNames()
+{
+    if (namesContext == CurrentGlContext() && vertexArray != 0)
+        return;
+    namesContext = CurrentGlContext();
+    capacity = 0;
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &instanceBuffer);
     glBindVertexArray(vertexArray);
@@ -19,8 +29,8 @@ InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, Descr
 InstanceBuffer::~InstanceBuffer()
 {
     // Batches that outlive the window (the particle pools, at exit) go with their context;
-    // a GL call after it is gone would crash.
-    if (window == nullptr)
+    // a GL call after it is gone would crash, and in a later context the names are not ours.
+    if (window == nullptr || namesContext != CurrentGlContext())
         return;
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -28,6 +38,7 @@ InstanceBuffer::~InstanceBuffer()
 
 void InstanceBuffer::Reserve(std::size_t instances)
 {
+    MakeNames();
     if (instances <= capacity)
         return;
     capacity = instances;
@@ -37,6 +48,7 @@ void InstanceBuffer::Reserve(std::size_t instances)
 
 void InstanceBuffer::Upload(const void* instances, std::size_t newCount)
 {
+    MakeNames();
     count = newCount;
     if (count == 0)
         return;
@@ -51,8 +63,9 @@ void InstanceBuffer::Upload(const void* instances, std::size_t newCount)
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * instanceSize), instances);
 }
 
-void InstanceBuffer::Draw() const
+void InstanceBuffer::Draw()
 {
+    MakeNames();
     if (count == 0)
         return;
     glBindVertexArray(vertexArray);

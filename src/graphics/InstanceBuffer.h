@@ -22,14 +22,19 @@ public:
     void Reserve(std::size_t instances);
     void Upload(const void* instances, std::size_t count);
     // Draws the uploaded instances with the program and texture bound by the caller.
-    void Draw() const;
+    void Draw();
 
     std::size_t Capacity() const { return capacity; }
     std::size_t Count() const { return count; }
 
 private:
+    // Makes the vertex array and the instance buffer, the first time in each GL context.
+    void MakeNames();
+
     const Mesh& mesh;
     std::size_t instanceSize;
+    DescribeAttributes describe;
+    unsigned namesContext = 0;
     unsigned vertexArray = 0;
     unsigned instanceBuffer = 0;
     std::size_t capacity = 0;

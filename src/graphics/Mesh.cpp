@@ -1,6 +1,7 @@
 #include "graphics/Mesh.h"
 
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -89,8 +90,18 @@ Mesh* GetSpriteQuad()
     return quad;
 }
 
+void Mesh::ForgetStaleNames() const
+{
+    if (namesContext == CurrentGlContext())
+        return;
+    vertexArray = 0;
+    vertexBuffer = 0;
+    namesContext = CurrentGlContext();
+}
+
 unsigned Mesh::VertexArray() const
 {
+    ForgetStaleNames();
     if (vertexArray == 0)
     {
         glGenVertexArrays(1, &vertexArray);
@@ -103,6 +114,7 @@ unsigned Mesh::VertexArray() const
 
 void BindVertexAttributes(const Mesh& mesh)
 {
+    mesh.ForgetStaleNames();
     if (mesh.vertexBuffer == 0)
     {
         glGenBuffers(1, &mesh.vertexBuffer);

@@ -24,9 +24,12 @@ struct Mesh
     Vec2f uvSize;
     mutable unsigned vertexArray = 0;
     mutable unsigned vertexBuffer = 0;
+    mutable unsigned namesContext = 0; // the GL context the two names above were made in
 
-    // The vertex array to draw with, uploading the vertices the first time.
+    // The vertex array to draw with, uploading the vertices the first time (in each context).
     unsigned VertexArray() const;
+    // Drops names made in an earlier GL context, so they are made again in this one.
+    void ForgetStaleNames() const;
 };
 
 // The six vertices of a quad; texture row 0 sits at the +y edge.

@@ -320,3 +320,30 @@ TEST_F(PostGame, TheUiLooksTheSameThroughTheColourFiltersPictureAsDrawnDirect)
         worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(throughPicture.rgba[i])));
     EXPECT_LE(worst, 2) << "largest difference of a colour channel, in levels";
 }
+
+TEST_F(PostGame, ASecondStartInOneProcessDrawsLikeTheFirst)
+{
+    // What the first start made on the GPU (meshes, textures, instance buffers) is kept for
+    // the whole run; a second start's new context must make it again, not use dead names.
+    const auto cardColour = [](GameHarness& running)
+    {
+        PostProcessor::Get().ClearDecorativeEffects();
+        running.StepFrames(1);
+        return Band(running.CaptureFrame(), 0);
+    };
+    Entity& card = TestCard();
+    const std::array<float, 3> first = cardColour(game);
+    card.isDestroyed = true;
+    game.StepFrames(1);
+    game.Stop();
+
+    GameHarness second;
+    ASSERT_EQ(second.Start(), 0);
+    second.StepFrames(2);
+    Entity& again = TestCard();
+    const std::array<float, 3> seen = cardColour(second);
+    EXPECT_GT(first[0], 0.9f) << "the red band, first start";
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(seen[channel], first[channel], 2.5f / 255.0f) << "channel " << channel;
+    again.isDestroyed = true;
+}
