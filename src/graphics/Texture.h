@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,10 +17,12 @@ struct Texture
     std::int32_t rows = 1;
     bool pixelArt = true; // nearest filtering when true, linear otherwise
 
-    std::uint32_t glTexture = 0;              // named at the first request
+    mutable std::uint32_t glTexture = 0;      // named at the first request (in each GL context)
+    mutable unsigned nameContext = 0;         // the GL context glTexture was made in
     mutable std::uint64_t bindlessHandle = 0; // resident handle once uploaded; 0 without bindless support
     mutable bool uploaded = false;
-    bool showsErrorImage = false; // the file is not an image: the error image stands in
+    mutable std::size_t uploadedBytes = 0; // the pixels of the last upload
+    bool showsErrorImage = false;          // the file is not an image: the error image stands in
 };
 
 // Uploads the pixels on first use; then the GL name, ready to bind.

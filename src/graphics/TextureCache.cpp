@@ -2,6 +2,7 @@
 
 #include "engine/Trace.h"
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 #include "graphics/WindowState.h"
 
 #include <stb_image.h>
@@ -77,11 +78,19 @@ void Upload(const Texture& texture)
         glMakeTextureHandleResidentARB(texture.bindlessHandle);
     }
     texture.uploaded = true;
+    texture.uploadedBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 }
 
 std::uint32_t BoundName(const Texture& texture)
 {
+    if (texture.nameContext != CurrentGlContext())
+    {
+        glGenTextures(1, &texture.glTexture);
+        texture.nameContext = CurrentGlContext();
+        texture.bindlessHandle = 0;
+        texture.uploaded = false;
+    }
     if (!texture.uploaded)
         Upload(texture);
     return texture.glTexture;
@@ -121,6 +130,7 @@ Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt)
     texture->rows = rows;
     texture->pixelArt = pixelArt;
     glGenTextures(1, &texture->glTexture);
+    texture->nameContext = CurrentGlContext();
     Trace("[Loading] Filepath > %s", texture->filename.c_str());
     if (!LooksLikeImage(texture->filename))
     {
@@ -130,4 +140,13 @@ Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt)
     Texture* shared = texture.get();
     cache.emplace(std::move(key), std::move(texture));
     return shared;
+}
+
+std::size_t UploadedTextureBytes()
+{
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : TextureCacheMap())
+        if (texture->uploaded && texture->nameContext == CurrentGlContext())
+            bytes += texture->uploadedBytes;
+    return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/Texture.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,7 @@ std::string NormaliseTexturePath(std::string_view path);
 // The texture for the path, loaded on first request. Never null: an image that cannot be
 // decoded shows the error image under its own key. The first request fixes the layout.
 Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt);
+
+// The pixels uploaded so far in this GL context, in bytes: what the cache keeps for the run.
+// A software renderer holds them in the program's own heap.
+std::size_t UploadedTextureBytes();

@@ -6,13 +6,11 @@
 //
 // QUILLANE_SOAK_FRAMES sets the length (default 1500 frames, three station visits, a few
 // minutes under the sanitizers); QUILLANE_SOAK_SEED the input stream.
-#include "ecs/Entity.h"
-#include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/ShutdownSignals.h"
 #include "game/scenes/SceneFlow.h"
-#include "game/ships/Ship.h"
+#include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
 
@@ -37,13 +35,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace
 {
+constexpr double Megabyte = 1024.0 * 1024.0;
+
 // Bytes the program holds from the heap right now (the GL driver's share included).
 double LiveHeapMegabytes()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / Megabyte;
 #elif defined(__GLIBC__)
-    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    return static_cast<double>(mallinfo2().uordblks) / Megabyte;
 #else
     return 0.0;
 #endif
@@ -90,8 +90,13 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
     int quits = 0;
     std::set<SceneKind> seen;
     // Sampled when each station stretch is half done, so like is compared with like.
-    std::vector<double> stationSamples;
-    std::vector<std::size_t> shipTiles; // the ship's size at each sample
+    struct Sample
+    {
+        double heap = 0.0;
+        double textures = 0.0; // of it, the pictures uploaded so far, on a software renderer
+        double Rest() const { return heap - textures; }
+    };
+    std::vector<Sample> stationSamples;
     for (long frame = 0; frame < frames; ++frame)
     {
         const long stretch = frame / StretchFrames;
@@ -99,11 +104,9 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
         if (frame % StretchFrames == 0)
             now.enter();
         if (frame % StretchFrames == StretchFrames / 2 && now.enter == &SwitchToStation)
-        {
-            stationSamples.push_back(LiveHeapMegabytes());
-            const Entity* ship = EntityManager::Get().GetPlayerShip();
-            shipTiles.push_back(ship != nullptr ? ship->GetComponent<Ship>()->buildings.size() : 0);
-        }
+            stationSamples.push_back({LiveHeapMegabytes(), worldScale < 1.0f
+                                                               ? static_cast<double>(UploadedTextureBytes()) / Megabyte
+                                                               : 0.0});
 
         // A handful of input events a frame, most of them short taps and small movements.
         const int events = std::uniform_int_distribution<int>(0, 4)(random);
@@ -176,15 +179,18 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
     for (const SceneKind kind : {SceneKind::Station, SceneKind::LevelSelect, SceneKind::Transport})
         EXPECT_TRUE(seen.count(kind)) << SceneKindName(kind) << " was never reached";
     ASSERT_GE(stationSamples.size(), 2u) << "the soak is too short to compare two station visits";
-    const double warmed = stationSamples[1]; // the first visit still loads what later ones reuse
-    const double last = stationSamples.back();
+    const Sample& warmed = stationSamples[1]; // the first visit still loads what later ones reuse
+    const Sample& last = stationSamples.back();
     std::printf("Soak: %ld frames, %d quits; live heap %.1f MB once warmed, %.1f MB at the last station visit\n",
-                frames, quits, warmed, last);
+                frames, quits, warmed.heap, last.heap);
     for (std::size_t i = 0; i < stationSamples.size(); ++i)
-        std::printf("  station visit %zu: %.1f MB, a ship of %zu tiles\n", i + 1, stationSamples[i], shipTiles[i]);
-    // The ship the random player builds is saved and grows between visits, and the world
-    // holds more or fewer particles and shots at any moment: over 7200 frames the samples
-    // wander between 200 and 250 MB under the sanitizers without a trend. A leak of a
-    // frame's allocations passes that within a few visits.
-    EXPECT_LT(last, warmed * 1.25 + 16.0) << "live memory grows from station visit to station visit";
+        std::printf("  station visit %zu: %.1f MB, of which %.1f MB of pictures\n", i + 1, stationSamples[i].heap,
+                    stationSamples[i].textures);
+    // Each picture is uploaded the first time something draws it and kept for the run: a
+    // flight's nebula, chosen at random, is 4 MB, and a random player meets new enemies and
+    // upgrade icons for many visits. The software renderer keeps those pixels in the heap, so
+    // they are left out here. What remains wanders with the particles and shots alive at the
+    // moment; a leak of a frame's allocations passes the margin within a few visits.
+    EXPECT_LT(last.Rest(), warmed.Rest() * 1.25 + 16.0)
+        << "live memory besides the pictures grows from station visit to station visit";
 }
