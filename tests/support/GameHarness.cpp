@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 std::uint32_t GameHarness::Image::Pixel(int x, int y) const
 {
@@ -33,7 +35,11 @@ bool GameHarness::Image::WritePng(const std::string& path) const
 void GameHarness::Image::Keep(const std::string& name) const
 {
     if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
         WritePng(std::string(folder) + "/" + name);
+    }
 }
 
 GameHarness::GameHarness(Opening opening) : opening(opening)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -142,8 +143,13 @@ bool GameProcess::Screenshot(const std::string& name) const
     if (std::system(("import -window root " + path).c_str()) != 0)
         return false;
     if (const char* folder = std::getenv("QUILLANE_SCREENSHOTS"))
+    {
+        // A picture kept for a person to look at never fails the test that took it.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
         std::filesystem::copy_file(path, std::string(folder) + "/" + name,
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
     return true;
 }
 
