@@ -9,6 +9,9 @@
 #include "physics/Rotation.h"
 #include "physics/Transform.h"
 
+#include "../BenchClock.h"
+#include "ShotField.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -28,8 +31,6 @@
 
 namespace
 {
-constexpr float Dt = 1.0f / 60.0f;
-constexpr float FieldPerShot = 20000.0f; // square units of field per shot, as in the projectile pass benchmark
 
 // Two overlapping shots by their index in the field, first < second.
 struct ShotPair

@@ -7,6 +7,9 @@
 #include "physics/ProjectileContacts.h"
 #include "physics/ProjectileShipHits.h"
 
+#include "../BenchClock.h"
+#include "ShotField.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,8 +19,6 @@
 
 namespace
 {
-constexpr float Dt = 1.0f / 60.0f;
-constexpr float FieldPerShot = 20000.0f; // square units of field per projectile: the density stays put as n grows
 constexpr int Ships = 20;
 constexpr int TilesPerShip = 100;
 

@@ -4,6 +4,7 @@
 // projectile pool holds about 3,000 shots.
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/Engine.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
@@ -38,6 +39,7 @@
 #include "support/TestEnvironment.h"
 #include "game/scenes/PauseScene.h"
 
+#include "../BenchClock.h"
 #include "../ui/HeadlessUi.h"
 
 #include <GLFW/glfw3.h>
@@ -63,8 +65,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 using Hull = std::unordered_map<Vec2i, Building, TileHash>;
 
-constexpr float Dt = 1.0f / 60.0f;
-constexpr float Pi = 3.14159265f;
 constexpr int Enemies = 40;
 constexpr std::size_t LiveShots = 3000;
 constexpr float ShotRingRadius = 4500.0f; // top-up shots appear where the ships fight
@@ -82,7 +82,7 @@ constexpr const char* EnemyBooster = R"({
     "zIndex": 4.0,
     "texture": {"filename": "Assets/Graphics/Particle/smoke_04.png", "cols": 1, "rows": 1, "pixelArt": false}})";
 
-Building Tile(BuildingType type, const char* turret = nullptr, float rotation = 0.0f)
+Building FightTile(BuildingType type, const char* turret = nullptr, float rotation = 0.0f)
 {
     Building tile;
     tile.type = type;
@@ -97,7 +97,7 @@ Building Tile(BuildingType type, const char* turret = nullptr, float rotation = 
 
 // The player's disc of radius 5 (81 tiles): a shielding rim with eight ports firing
 // outward, machine guns and basic turrets in turn, around generators, cargo and boosters.
-Hull PlayerHull()
+Hull FightPlayerHull()
 {
     Hull hull;
     const std::array<Vec2i, 8> ports = {Vec2i{5, 0}, Vec2i{-5, 0}, Vec2i{0, 5},  Vec2i{0, -5},
@@ -111,15 +111,15 @@ Hull PlayerHull()
             const BuildingType inside = (x + y) % 3 == 0   ? BuildingType::GeneratorTile
                                         : (x - y) % 3 == 0 ? BuildingType::BoostTile
                                                            : BuildingType::CargoTile;
-            hull.emplace(Vec2i{x, y}, Tile(r2 > 16 ? BuildingType::ShieldingTile : inside));
+            hull.emplace(Vec2i{x, y}, FightTile(r2 > 16 ? BuildingType::ShieldingTile : inside));
         }
     for (std::size_t i = 0; i < ports.size(); ++i)
     {
         const Vec2i cell = ports[i];
         const float outward = std::atan2(static_cast<float>(cell.x), static_cast<float>(cell.y));
-        hull[cell] = Tile(BuildingType::AttachmentPort, i % 2 == 0 ? "Machine Gun" : "Basic Turret", outward);
+        hull[cell] = FightTile(BuildingType::AttachmentPort, i % 2 == 0 ? "Machine Gun" : "Basic Turret", outward);
     }
-    hull[{0, 0}] = Tile(BuildingType::ControlRoom);
+    hull[{0, 0}] = FightTile(BuildingType::ControlRoom);
     return hull;
 }
 
@@ -138,12 +138,12 @@ Hull EnemyHull()
                                       : rim              ? BuildingType::ShieldingTile
                                       : (x + y) % 2 == 0 ? BuildingType::GeneratorTile
                                                          : BuildingType::CargoTile;
-            hull.emplace(Vec2i{x, y}, Tile(type));
+            hull.emplace(Vec2i{x, y}, FightTile(type));
         }
-    hull[{-2, 3}] = Tile(BuildingType::AttachmentPort, "Enemy Blaster");
-    hull[{0, 3}] = Tile(BuildingType::AttachmentPort, "Enemy Repeater");
-    hull[{2, 3}] = Tile(BuildingType::AttachmentPort, "Enemy Blaster");
-    hull[{0, 0}] = Tile(BuildingType::ControlRoom);
+    hull[{-2, 3}] = FightTile(BuildingType::AttachmentPort, "Enemy Blaster");
+    hull[{0, 3}] = FightTile(BuildingType::AttachmentPort, "Enemy Repeater");
+    hull[{2, 3}] = FightTile(BuildingType::AttachmentPort, "Enemy Blaster");
+    hull[{0, 0}] = FightTile(BuildingType::ControlRoom);
     return hull;
 }
 
@@ -201,15 +201,6 @@ void AddField(const char* turret, float density, float speed)
     EntityManager::Get().AddEntity(std::move(entity))->Init();
 }
 
-// On a shared machine the wall clock also counts the time other processes held the core;
-// this thread's own clock does not (nor the waits on the X server).
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The game started as the test harness starts it, in the empty sandbox scene, on a hidden
 // window, and the fight built in it. Destroying it shuts the game down.
 class HeavyFight
@@ -237,7 +228,7 @@ public:
         // The player's ship is immortal so the fight lasts (the enemies' shots and the
         // hazards pass through it); the enemies are refilled after each frame instead, so
         // the player's shots take the whole hit path: damage, breaks, sparks and sounds.
-        player = &AddShip(PlayerHull(), true, {}, random);
+        player = &AddShip(FightPlayerHull(), true, {}, random);
         player->GetComponent<Ship>()->immortal = true;
         auto end = std::make_unique<Entity>();
         end->name = "EndPoint";
@@ -423,20 +414,6 @@ private:
     std::size_t shotsAtStart = 0;
     double cpuSeconds = 0.0;
 };
-
-double Median(std::vector<double> values)
-{
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double Percentile95(std::vector<double> values)
-{
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 95 / 100);
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
 
 // What both fight benchmarks report of their timed frames: the median and the 95th
 // percentile frame, the median of the frames' own CPU time, the shots in the pool as each frame began, and how hard the

@@ -8,6 +8,7 @@
 // late_flight.png.
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/Engine.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
@@ -43,6 +44,7 @@
 #include "physics/PhysicsAdvanced.h"
 #include "physics/Transform.h"
 #include "support/TestEnvironment.h"
+#include "../BenchClock.h"
 #include "game/scenes/PauseScene.h"
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"
@@ -75,8 +77,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 using Hull = std::unordered_map<Vec2i, Building, TileHash>;
 
-constexpr float Dt = 1.0f / 60.0f;
-constexpr float Pi = 3.14159265f;
 constexpr int Width = 1280;
 constexpr int Height = 720;
 constexpr std::int32_t PlayerLevel = 5;
@@ -95,7 +95,7 @@ constexpr int SoftwareFrames = 300;
 constexpr int SplitFrames = 120;
 constexpr unsigned Seed = 20240612u;
 
-Building Tile(BuildingType type, const char* turret = nullptr, float rotation = 0.0f)
+Building FlightTile(BuildingType type, const char* turret = nullptr, float rotation = 0.0f)
 {
     Building tile;
     tile.type = type;
@@ -113,14 +113,14 @@ Building Tile(BuildingType type, const char* turret = nullptr, float rotation = 
 // two machine guns around a spread gun at the bow, a basic turret on each flank, shielding
 // along the sides, fourteen generators feeding the guns and three boosters, three cargo
 // holds around the control room. Every generator's power is drawn.
-Hull PlayerHull()
+Hull FlightPlayerHull()
 {
     using B = BuildingType;
     Hull hull;
     const auto row = [&hull](int y, std::array<B, 5> types)
     {
         for (int x = -2; x <= 2; ++x)
-            hull.emplace(Vec2i{x, y}, Tile(types[static_cast<std::size_t>(x + 2)]));
+            hull.emplace(Vec2i{x, y}, FlightTile(types[static_cast<std::size_t>(x + 2)]));
     };
     row(3, {B::ShieldingTile, B::GeneratorTile, B::GeneratorTile, B::GeneratorTile, B::ShieldingTile});
     row(2, {B::AttachmentPort, B::GeneratorTile, B::GeneratorTile, B::GeneratorTile, B::AttachmentPort});
@@ -129,12 +129,12 @@ Hull PlayerHull()
     row(-1, {B::ShieldingTile, B::GeneratorTile, B::CargoTile, B::GeneratorTile, B::ShieldingTile});
     row(-2, {B::ShieldingTile, B::GeneratorTile, B::GeneratorTile, B::GeneratorTile, B::ShieldingTile});
     for (int x = -1; x <= 1; ++x)
-        hull.emplace(Vec2i{x, -3}, Tile(B::BoostTile));
-    hull.emplace(Vec2i{-1, 4}, Tile(B::AttachmentPort, "Machine Gun"));
-    hull.emplace(Vec2i{0, 4}, Tile(B::AttachmentPort, "Spread Gun"));
-    hull.emplace(Vec2i{1, 4}, Tile(B::AttachmentPort, "Machine Gun"));
-    hull[{-2, 2}] = Tile(B::AttachmentPort, "Basic Turret", -Pi / 2.0f);
-    hull[{2, 2}] = Tile(B::AttachmentPort, "Basic Turret", Pi / 2.0f);
+        hull.emplace(Vec2i{x, -3}, FlightTile(B::BoostTile));
+    hull.emplace(Vec2i{-1, 4}, FlightTile(B::AttachmentPort, "Machine Gun"));
+    hull.emplace(Vec2i{0, 4}, FlightTile(B::AttachmentPort, "Spread Gun"));
+    hull.emplace(Vec2i{1, 4}, FlightTile(B::AttachmentPort, "Machine Gun"));
+    hull[{-2, 2}] = FlightTile(B::AttachmentPort, "Basic Turret", -Pi / 2.0f);
+    hull[{2, 2}] = FlightTile(B::AttachmentPort, "Basic Turret", Pi / 2.0f);
     return hull;
 }
 
@@ -146,7 +146,7 @@ Entity& AddPlayerShip()
     auto entity = std::make_unique<Entity>(*entities.FindArchetype(playerShipArchetype)->prototype);
     entity->name = "PlayerShip";
     Ship& ship = *entity->GetComponent<Ship>();
-    ship.buildings = PlayerHull();
+    ship.buildings = FlightPlayerHull();
     ship.thrusterForce = startingThrust;
     ship.rotationalThrusterForce = startingRotationalThrust;
     // The enemies' shots and the mines then pass through it, so the flight lasts.
@@ -159,43 +159,9 @@ Entity& AddPlayerShip()
     return *entities.AddEntity(std::move(entity));
 }
 
-double CpuSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// On a shared machine the wall clock also counts the time other processes held the core;
-// this thread's own clock does not (nor the software renderer's worker threads).
-double ThreadCpuSeconds()
-{
-    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-}
-
-// All threads together: the software renderer's workers fill the pixels.
-double ProcessCpuSeconds()
-{
-    return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-}
-
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
-}
-
-double Median(std::vector<double> values)
-{
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double Percentile95(std::vector<double> values)
-{
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 95 / 100);
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
 }
 
 // Whether a timeline fired in the frame just run, from its state before the frame: the

@@ -1,4 +1,5 @@
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
-
 // Particles beyond this distance past the edge of the widest view cannot be seen.
 constexpr float EmitMargin = 1500.0f;
 

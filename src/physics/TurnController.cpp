@@ -1,16 +1,11 @@
 #include "physics/TurnController.h"
 
+#include "engine/Angles.h"
 #include "physics/PhysicsAdvanced.h"
 #include "physics/Rotation.h"
 
 #include <cmath>
 #include <numbers>
-
-namespace
-{
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float TwoPi = 6.2831855f;
-}
 
 float TurnTowardSign(Transform& transform, PhysicsAdvanced& physics, Vec2f direction, float forwardRotation,
                      float power, float tolerance)

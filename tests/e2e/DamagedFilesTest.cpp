@@ -135,8 +135,10 @@ TEST_P(DamagedFiles, TheGameStartsAndSaysWhatItDid)
             return;
         const std::string log = game.TraceLog().substr(logBefore);
         if (form.unreadable)
+        {
             EXPECT_NE(log.find(fs::path(GetParam().path).filename().string()), std::string::npos)
                 << "the trace names the damaged file";
+        }
         if (form.unreadable && std::string(GetParam().path) == PlayerShipSavePath)
         {
             const auto saves = fs::directory_iterator(fs::path(Path()).parent_path());

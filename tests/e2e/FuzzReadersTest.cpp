@@ -42,12 +42,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-long EnvOr(const char* name, long fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::strtol(value, nullptr, 10) : fallback;
-}
-
 long Cases(long ciBudget)
 {
     return EnvOr("QUILLANE_FUZZ_CASES", ciBudget);

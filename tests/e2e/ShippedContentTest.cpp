@@ -2,6 +2,7 @@
 #include "ecs/serialization/JsonFiles.h"
 #include "game/economy/GeneralBalancing.h"
 #include "support/GameHarness.h"
+#include "support/JsonContract.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,6 @@
 #include <map>
 
 namespace fs = std::filesystem;
-
-namespace
-{
-std::vector<std::string> Keys(const Json& j)
-{
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : j.items())
-        keys.push_back(key);
-    return keys;
-}
-}
 
 TEST(ShippedContent, AStartLeavesEveryShippedConfigByteIdentical)
 {
@@ -44,10 +34,10 @@ TEST(ShippedContent, DeletedAndTrimmedConfigsAreRestoredAroundWhatTheyHold)
     GameHarness game;
     ASSERT_EQ(game.Start(), 0);
     EXPECT_EQ(maximumLevel, 7);
-    EXPECT_EQ(Keys(ReadJsonFile("Configs/Buildings.json")),
-              (std::vector<std::string>{"Building Costs", "Building Health", "Building Weight", "Explode Layers",
-                                        "Explode Chunks", "Explode Lifetime", "Explode MaxVelocity",
-                                        "Boost Energy Cost"}));
+    EXPECT_EQ(
+        Keys(ReadJsonFile("Configs/Buildings.json")),
+        (std::vector<std::string>{"Building Costs", "Building Health", "Building Weight", "Explode Layers",
+                                  "Explode Chunks", "Explode Lifetime", "Explode MaxVelocity", "Boost Energy Cost"}));
     const auto balancing = Keys(ReadJsonFile("Configs/GeneralBalancing.json"));
     ASSERT_EQ(balancing.size(), 16u);
     EXPECT_EQ(balancing[0], "Maximum Level");

@@ -13,6 +13,7 @@
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
+#include "support/TestEnvironment.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -49,19 +50,14 @@ double LiveHeapMegabytes()
 #endif
 }
 
-long EnvOr(const char* name, long fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::strtol(value, nullptr, 10) : fallback;
-}
-
 // Every key some scene reads, and a few none does.
-constexpr int Keys[] = {GLFW_KEY_W,      GLFW_KEY_A,     GLFW_KEY_S,         GLFW_KEY_D,          GLFW_KEY_Q,
-                        GLFW_KEY_E,      GLFW_KEY_R,     GLFW_KEY_F,         GLFW_KEY_Z,          GLFW_KEY_K,
-                        GLFW_KEY_SPACE,  GLFW_KEY_ENTER, GLFW_KEY_BACKSPACE, GLFW_KEY_ESCAPE,     GLFW_KEY_TAB,
-                        GLFW_KEY_1,      GLFW_KEY_2,     GLFW_KEY_3,         GLFW_KEY_4,          GLFW_KEY_5,
-                        GLFW_KEY_9,      GLFW_KEY_0,     GLFW_KEY_SLASH,     GLFW_KEY_LEFT_SHIFT, GLFW_KEY_LEFT_CONTROL,
-                        GLFW_KEY_DELETE, GLFW_KEY_UP,    GLFW_KEY_LEFT,      GLFW_KEY_F1};
+constexpr int SoakKeys[] = {
+    GLFW_KEY_W,      GLFW_KEY_A,     GLFW_KEY_S,         GLFW_KEY_D,          GLFW_KEY_Q,
+    GLFW_KEY_E,      GLFW_KEY_R,     GLFW_KEY_F,         GLFW_KEY_Z,          GLFW_KEY_K,
+    GLFW_KEY_SPACE,  GLFW_KEY_ENTER, GLFW_KEY_BACKSPACE, GLFW_KEY_ESCAPE,     GLFW_KEY_TAB,
+    GLFW_KEY_1,      GLFW_KEY_2,     GLFW_KEY_3,         GLFW_KEY_4,          GLFW_KEY_5,
+    GLFW_KEY_9,      GLFW_KEY_0,     GLFW_KEY_SLASH,     GLFW_KEY_LEFT_SHIFT, GLFW_KEY_LEFT_CONTROL,
+    GLFW_KEY_DELETE, GLFW_KEY_UP,    GLFW_KEY_LEFT,      GLFW_KEY_F1};
 
 // One stretch of the soak: the scene it forces, then random input for its frames.
 using SceneSwitch = void (*)();
@@ -118,7 +114,8 @@ TEST(Soak, RandomInputAcrossTheStationTheMapAndFlights)
             case 1:
             case 2:
             {
-                const int key = Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)];
+                const int key =
+                    SoakKeys[std::uniform_int_distribution<std::size_t>(0, std::size(SoakKeys) - 1)(random)];
                 const bool down = held.count(key) == 0;
                 if (down)
                 {

@@ -1,4 +1,6 @@
+#include "engine/Angles.h"
 #include "graphics/CameraManager.h"
+#include "support/JsonContract.h"
 
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/SavePath.h"
@@ -13,8 +15,6 @@
 
 namespace
 {
-constexpr float Pi = std::numbers::pi_v<float>;
-
 // The trace log grows for the whole process; each check looks only at what its own steps
 // added.
 class TraceSince
@@ -28,14 +28,6 @@ private:
     static std::string Log() { return ReadWholeFile(SavePath("trace.log")); }
     std::size_t start;
 };
-
-std::vector<std::string> Keys(const Json& j)
-{
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : j.items())
-        keys.push_back(key);
-    return keys;
-}
 
 const Camera& Find(const std::string& name)
 {

@@ -1,13 +1,9 @@
 #include "physics/Rotation.h"
+#include "engine/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
-
-namespace
-{
-constexpr float Pi = std::numbers::pi_v<float>;
-}
 
 TEST(Rotation, FacingAndItsInverse)
 {

@@ -9,6 +9,16 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// An object's keys in their written order.
+inline std::vector<std::string> Keys(const Json& j)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items())
+        keys.push_back(key);
+    return keys;
+}
 
 // Reads each object in turn into one default-constructed record, then writes it.
 template <typename T>

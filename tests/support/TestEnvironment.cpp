@@ -74,6 +74,12 @@ const TestEnvironment& TestEnv()
     return environment;
 }
 
+long EnvOr(const char* name, long fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::strtol(value, nullptr, 10) : fallback;
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

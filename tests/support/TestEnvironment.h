@@ -22,3 +22,5 @@ std::string SourceGameFolder();
 std::string GameBinaryPath();
 
 std::string ReadWholeFile(const std::string& path);
+// A whole number from the environment (a budget or a seed a person may set), else the fallback.
+long EnvOr(const char* name, long fallback);

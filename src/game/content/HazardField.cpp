@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/JsonFields.h"
 #include "engine/Trace.h"
 #include "game/content/SpawningProperties.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float ClearanceBeyondShip = 500.0f;
 constexpr float ClearanceWithoutShip = 1000.0f;
 

@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/JsonFields.h"
 #include "engine/Random.h"
 #include "game/ships/DefaultSound.h"
@@ -42,7 +43,6 @@ constexpr float ShakeIntensity = 40.0f;
 constexpr float ShakeSeconds = 0.75f;
 constexpr float JitterPerSecond = 30.0f; // the shake's reach grows by this per second of fuse burnt
 constexpr int PuffCount = 10;
-constexpr float Pi = std::numbers::pi_v<float>;
 const Color SmokeBegin{0.62f, 0.6f, 0.58f, 0.85f};
 const Color SmokeEnd{0.2f, 0.2f, 0.22f, 0.0f};
 const Color ScorchBegin{1.0f, 0.78f, 0.35f, 1.0f};

@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/JsonFields.h"
 #include "engine/Random.h"
 #include "game/economy/GeneralBalancing.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr float TwoPi = 6.2831855f;
 const std::string EndPointName = "EndPoint";
 
 constexpr auto SpawningPropertiesFields =

@@ -30,7 +30,7 @@ std::int32_t AugmentList::LevelOf(AugmentType type) const
 namespace
 {
 // Every kind of the balancing table with its level, 0 for kinds never picked.
-Json WriteLevels(const AugmentList& list)
+Json WriteListLevels(const AugmentList& list)
 {
     Json levels = Json::array();
     for (const auto& [type, augment] : augmentTable)
@@ -38,7 +38,7 @@ Json WriteLevels(const AugmentList& list)
     return levels;
 }
 
-void ReadLevels(const Json& j, AugmentList& list)
+void ReadListLevels(const Json& j, AugmentList& list)
 {
     RequireArray(j);
     std::map<AugmentType, std::int32_t> levels;
@@ -59,7 +59,7 @@ void ReadOptionPicked(const Json& j, AugmentList&)
 }
 
 constexpr auto AugmentListFields =
-    std::tuple{Custom<AugmentList>("levels", WriteLevels, ReadLevels), Field("options", &AugmentList::options),
+    std::tuple{Custom<AugmentList>("levels", WriteListLevels, ReadListLevels), Field("options", &AugmentList::options),
                Custom<AugmentList>("optionPicked", WriteOptionPicked, ReadOptionPicked)};
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/ArrowCircle.h"
 
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "engine/JsonFields.h"
 #include "graphics/DrawMesh.h"
 #include "graphics/Mesh.h"
@@ -27,11 +28,6 @@ void to_json(Json& j, const ArrowCircle& circle)
 void from_json(const Json& j, ArrowCircle& circle)
 {
     ReadFields(j, circle, ArrowCircleFields);
-}
-
-namespace
-{
-constexpr float Pi = 3.1415927f;
 }
 
 void ArrowCircle::Load(Entity&)

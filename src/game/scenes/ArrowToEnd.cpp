@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/JsonFields.h"
 #include "game/economy/CashoutStation.h"
@@ -35,7 +36,6 @@ void from_json(const Json& j, ArrowToEnd& arrow)
 
 namespace
 {
-constexpr float Pi = 3.1415927f;
 constexpr float KilometreUnits = 50.0f; // world units per km on the read-out
 constexpr float ParkedDistance = 10000.0f;
 const Vec2f Parking{100000.0f, 100000.0f};

@@ -3,6 +3,7 @@
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "ecs/entity_manager/FindNamed.h"
 #include "engine/FrameState.h"
 #include "engine/input/InputSystem.h"
 #include "game/scenes/SceneFlow.h"
@@ -25,12 +26,6 @@ Entity* Named(const char* name)
     return EntityManager::Get().FindEntity(name);
 }
 
-UiImage* Picture(const char* name)
-{
-    Entity* entity = Named(name);
-    return entity != nullptr ? entity->GetComponent<UiImage>() : nullptr;
-}
-
 void Fade(const char* name, float from, float to, float delay)
 {
     if (Entity* entity = Named(name))
@@ -40,7 +35,7 @@ void Fade(const char* name, float from, float to, float delay)
 
 void Hide(const char* name)
 {
-    if (UiImage* image = Picture(name))
+    if (UiImage* image = FindNamed<UiImage>(name))
         image->alpha = 0.0f;
 }
 }
@@ -102,8 +97,8 @@ void CreditsScene::Update(float)
     {
         // The page fading out goes first; then the next one fades in, and the change is over
         // once it is fully there.
-        const UiImage* leaving = Picture(PagePictures[page - 1]);
-        const UiImage* coming = Picture(PagePictures[page]);
+        const UiImage* leaving = FindNamed<UiImage>(PagePictures[page - 1]);
+        const UiImage* coming = FindNamed<UiImage>(PagePictures[page]);
         if (!comingIn && leaving != nullptr && leaving->fadeDone)
         {
             Fade(PagePictures[page], 0.0f, 1.0f, PageFade);

@@ -3,6 +3,7 @@
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "ecs/entity_manager/FindNamed.h"
 #include "engine/FrameState.h"
 #include "game/scenes/SceneFlow.h"
 #include "graphics/CameraManager.h"
@@ -25,13 +26,6 @@ const char* const Pictures[] = {"gameTitle", "gameTitleBg"};
 float FirstButtonY()
 {
     return static_cast<float>(screenHeight) - 150.0f - 105.0f;
-}
-
-template <typename Element>
-Element* Find(const char* name)
-{
-    Entity* entity = EntityManager::Get().FindEntity(name);
-    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
 }
 }
 
@@ -79,15 +73,15 @@ void MainMenuScene::Arrange()
 {
     const float y = FirstButtonY();
     for (int i = 0; i < 3; ++i)
-        if (UiButton* button = Find<UiButton>(Buttons[i]))
+        if (UiButton* button = FindNamed<UiButton>(Buttons[i]))
             button->pos.y = y + ButtonGap * static_cast<float>(i);
     const bool large = screenWidth >= LargeTitleWidth;
-    if (UiImage* title = Find<UiImage>("gameTitle"))
+    if (UiImage* title = FindNamed<UiImage>("gameTitle"))
     {
         title->imageFilepath = TitleImage(screenWidth);
         title->size = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
     }
-    if (UiImage* glow = Find<UiImage>("gameTitleBg"))
+    if (UiImage* glow = FindNamed<UiImage>("gameTitleBg"))
     {
         glow->imageFilepath = large ? "Assets/Logo/imageRadialGradient_2x.png" : "Assets/Logo/imageRadialGradient.png";
         glow->size = large ? Vec2f{2160.0f, 1440.0f} : Vec2f{1080.0f, 720.0f};
@@ -111,10 +105,10 @@ void MainMenuScene::Update(float)
     }
     // The pause menu draws over the title screen: the title's own controls step aside.
     for (const char* name : Buttons)
-        if (UiButton* button = Find<UiButton>(name))
+        if (UiButton* button = FindNamed<UiButton>(name))
             button->hidden = pauseMenuOpen;
     for (const char* name : Pictures)
-        if (UiImage* picture = Find<UiImage>(name))
+        if (UiImage* picture = FindNamed<UiImage>(name))
             picture->hidden = pauseMenuOpen;
     FollowSceneFlow();
 }

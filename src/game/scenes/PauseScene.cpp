@@ -48,7 +48,7 @@ constexpr float ButtonWidth = 275.0f;
 constexpr float ButtonHeight = 50.0f;
 constexpr ImVec4 Magenta{1.0f, 0.0f, 0.898f, 1.0f};
 constexpr ImVec4 Violet{0.7412f, 0.0f, 1.0f, 1.0f};
-constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color LabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* LabelFont = "PauseMenuSubHeader";
 constexpr const char* HeaderName = "pauseHeader";
 constexpr const char* UpgradesWindow = "Acquired Upgrades";
@@ -113,15 +113,15 @@ constexpr OptionRow AccessibilityRows[] = {
     {"textColorblindIntensity", "Intensity", "buttonColorblindIntensity", ControlKind::Slider, "On"},
 };
 
-struct Picture
+struct PagePicture
 {
     const char* name;
     const char* path;
     float height;
 };
-constexpr Picture ControlsPicture{"infographicControls", "Assets/Prop/Scenes/Tutorial/infographic_Controls.png",
+constexpr PagePicture ControlsPicture{"infographicControls", "Assets/Prop/Scenes/Tutorial/infographic_Controls.png",
                                   696.0f};
-constexpr Picture TutorialPictures[] = {
+constexpr PagePicture TutorialPictures[] = {
     {"infographicTutorialPiloting", "Assets/Prop/Scenes/Tutorial/infographic_TutorialPiloting.png", 626.0f},
     {"infographicTutorialObjective", "Assets/Prop/Scenes/Tutorial/infographic_TutorialObjective.png", 626.0f},
     {"infographicTutorialCombat", "Assets/Prop/Scenes/Tutorial/infographic_TutorialCombat.png", 626.0f},
@@ -429,7 +429,7 @@ std::vector<const char*> ElementNames()
     for (const OptionRow& row : AccessibilityRows)
         names.push_back(row.control);
     names.push_back(ControlsPicture.name);
-    for (const Picture& picture : TutorialPictures)
+    for (const PagePicture& picture : TutorialPictures)
         names.push_back(picture.name);
     for (const TutorialButton& button : TutorialButtons)
         names.push_back(button.name);
@@ -568,7 +568,7 @@ void PauseScene::BuildAndPlace()
             const OptionRow& row = table[k];
             const float step = 65.0f * static_cast<float>(k);
             const Vec2f labelAt{labelX, labelY + step};
-            CreateFloatingText(row.labelName, row.text, "NO", labelAt.x, labelAt.y, false, White, LabelFont);
+            CreateFloatingText(row.labelName, row.text, "NO", labelAt.x, labelAt.y, false, LabelColor, LabelFont);
             Place(row.labelName, labelAt);
             button(row.control, row.firstLabel, ControlAction(row.control), {controlX, controlY + step},
                    {ButtonWidth, ButtonHeight});
@@ -581,7 +581,7 @@ void PauseScene::BuildAndPlace()
     CreateImage(ControlsPicture.name, ControlsPicture.path, "NO", pictureAt.x, pictureAt.y, 941.0f,
                 ControlsPicture.height);
     Place(ControlsPicture.name, pictureAt);
-    for (const Picture& picture : TutorialPictures)
+    for (const PagePicture& picture : TutorialPictures)
     {
         CreateImage(picture.name, picture.path, "NO", pictureAt.x, pictureAt.y, 941.0f, picture.height);
         Place(picture.name, pictureAt);
@@ -605,7 +605,7 @@ void PauseScene::BuildAndPlace()
 
     // The header centres on the panel by its own window, which exists once it has been drawn.
     const bool madeNow =
-        CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, White, "PauseMenuHeader") != nullptr;
+        CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, LabelColor, "PauseMenuHeader") != nullptr;
     const float width =
         madeNow ? (Trace("     [UI] FAILED - Window not found > '%s'", HeaderName), 0.0f) : HeaderWindowWidth();
     Place(HeaderName, {p.x + PanelWidth / 2.0f - width / 2.0f + 10.0f, p.y + 30.0f});

@@ -3,6 +3,8 @@
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "ecs/entity_manager/FindNamed.h"
+#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
@@ -32,7 +34,6 @@
 
 namespace
 {
-constexpr float Pi = 3.1415f;
 constexpr float BoxSide = 100.0f;
 constexpr float FirstBoxDelay = 1.0f; // seconds before the first crate falls
 constexpr float DropSeconds = 3.0f;   // every crate has started by then
@@ -41,13 +42,6 @@ constexpr float SignSlowdown = 100.0f;
 constexpr float SlowestSign = 1.0f;
 const Vec2f OutOfView{9999999.0f, 9999999.0f};
 const char* const TextNames[] = {"MoneyText", "BonusText", "BonusText2", "ContinueText"};
-
-template <typename Element>
-Element* Find(const char* name)
-{
-    Entity* entity = EntityManager::Get().FindEntity(name);
-    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
-}
 
 void PlayCargoScore()
 {
@@ -172,7 +166,7 @@ void RewardScene::Update(float dt)
 {
     state.elapsed += dt;
     DropBoxes(dt);
-    if (UiFloatingText* money = Find<UiFloatingText>("MoneyText"))
+    if (UiFloatingText* money = FindNamed<UiFloatingText>("MoneyText"))
         money->label = "$" + GroupedWholeNumber(state.shownMoney);
     const bool allLanded =
         std::all_of(state.boxes.begin(), state.boxes.end(), [](const FallingBox& box) { return box.landed; });
@@ -236,7 +230,7 @@ void RewardScene::BonusLines(float dt)
     if (state.bonusStep < 2)
     {
         const bool first = state.bonusStep == 0;
-        UiFloatingText* line = Find<UiFloatingText>(first ? "BonusText" : "BonusText2");
+        UiFloatingText* line = FindNamed<UiFloatingText>(first ? "BonusText" : "BonusText2");
         float amount = 0.0f;
         if (first)
         {
@@ -271,7 +265,7 @@ void RewardScene::BonusLines(float dt)
         return;
     }
     state.continueBlink += deltaTime * 0.5f;
-    if (UiFloatingText* prompt = Find<UiFloatingText>("ContinueText"))
+    if (UiFloatingText* prompt = FindNamed<UiFloatingText>("ContinueText"))
         prompt->textColor.a = std::fabs(std::sin(std::min(state.continueBlink, 1.0f) * Pi));
     if (state.continueBlink >= 1.0f)
         state.continueBlink = 0.0f;

@@ -3,6 +3,8 @@
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "ecs/entity_manager/FindNamed.h"
+#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
@@ -44,11 +46,10 @@ namespace
 {
 constexpr float IntroSeconds = 3.0f;
 constexpr float PageSeconds = 1.0f; // a held key turns at most one page a second
-constexpr float Pi = 3.1415f;
 constexpr const char* ReadyLabel = " READY? ";
 constexpr const char* ReadyHoverLabel = " READY! ";
 constexpr const char* Posts[] = {"ToolSelectorPosts", "TileSelectorPosts"};
-constexpr std::array<const char*, 3> Songs = {"Grind", "Grind Ambient", "MinMax"};
+constexpr std::array<const char*, 3> StationSongs = {"Grind", "Grind Ambient", "MinMax"};
 
 struct TutorialPicture
 {
@@ -63,16 +64,9 @@ const TutorialPicture Pages[StationScene::TutorialPages] = {
 };
 
 template <typename Element>
-Element* Find(const char* name)
-{
-    Entity* entity = EntityManager::Get().FindEntity(name);
-    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
-}
-
-template <typename Element>
 void SetHidden(const char* name, bool hidden)
 {
-    if (Element* element = Find<Element>(name))
+    if (Element* element = FindNamed<Element>(name))
         element->hidden = hidden;
 }
 
@@ -197,7 +191,7 @@ void StationScene::Init()
     GenerateStations();
 
     entities.MakeEntity("Center", "");
-    PlaySong(Songs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(Songs.size()) - 1))]);
+    PlaySong(StationSongs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(StationSongs.size()) - 1))]);
     BuildUi();
     if (tutorialActive)
     {
@@ -329,7 +323,7 @@ void StationScene::TutorialStep(float dt)
     }
     ShowTutorialPage();
     continueBlink += deltaTime * 0.5f;
-    if (UiFloatingText* prompt = Find<UiFloatingText>("StationContinueText"))
+    if (UiFloatingText* prompt = FindNamed<UiFloatingText>("StationContinueText"))
     {
         prompt->hidden = false;
         prompt->textColor.a = std::fabs(std::sin(std::min(continueBlink, 1.0f) * Pi));
@@ -341,7 +335,7 @@ void StationScene::TutorialStep(float dt)
 void StationScene::ShowTutorialPage()
 {
     const TutorialPicture& page = Pages[tutorialPage];
-    if (UiImage* image = Find<UiImage>("StationTutorial"))
+    if (UiImage* image = FindNamed<UiImage>("StationTutorial"))
     {
         image->hidden = false;
         image->imageFilepath = page.path;
@@ -374,8 +368,8 @@ void StationScene::UpdateStationUi()
     for (const char* name : Posts)
         SetHidden<UiImage>(name, menu);
     EnableHud(!menu);
-    UiButton* ready = Find<UiButton>("levelSelectButton");
-    UiButton* notReady = Find<UiButton>("notReadyButton");
+    UiButton* ready = FindNamed<UiButton>("levelSelectButton");
+    UiButton* notReady = FindNamed<UiButton>("notReadyButton");
     Entity* player = EntityManager::Get().GetPlayerShip();
     const Ship* ship = player != nullptr ? player->GetComponent<Ship>() : nullptr;
     if (ready == nullptr || notReady == nullptr || ship == nullptr)

@@ -3,6 +3,8 @@
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "ecs/entity_manager/FindNamed.h"
+#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
@@ -50,28 +52,20 @@
 
 namespace
 {
-constexpr float Pi = 3.1415927f;
 constexpr float TutorialEndPointDistance = 8000.0f;
 constexpr float DeathSeconds = 3.0f;
 constexpr float FlashSeconds = 1.5f;
 constexpr float ZoomOutRate = 20.0f;
 constexpr float LoseTextHeight = 90.0f;
 constexpr std::array<float, 5> LoseTextWidths = {678.0f, 829.0f, 754.0f, 984.0f, 832.0f};
-constexpr std::array<const char*, 4> Songs = {"Black Hole", "Star Parallax", "Dust Ambient", "Rust Bucket"};
+constexpr std::array<const char*, 4> FlightSongs = {"Black Hole", "Star Parallax", "Dust Ambient", "Rust Bucket"};
 constexpr const char* SkipPopup = "Skip Tutorial";
 constexpr const char* FlashImage = "Assets/Prop/Scenes/GameOver/whiteFlash.png";
 constexpr const char* Buttons[] = {"stationSceneButton", "tutorialContinue", "menuSceneButton"};
 
-template <typename Element>
-Element* Find(const char* name)
-{
-    Entity* entity = EntityManager::Get().FindEntity(name);
-    return entity != nullptr ? entity->GetComponent<Element>() : nullptr;
-}
-
 void SetButtonHidden(const char* name, bool hidden)
 {
-    if (UiButton* button = Find<UiButton>(name))
+    if (UiButton* button = FindNamed<UiButton>(name))
         button->hidden = hidden;
 }
 
@@ -142,7 +136,7 @@ void TransportScene::Init()
                                   "PlanetsBackground", "ObjectsBackground", "FogBackground"})
         entities.MakeEntity(archetype, "");
     if (!AudioSilenced())
-        PlaySong(Songs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(Songs.size()) - 1))]);
+        PlaySong(FlightSongs[static_cast<std::size_t>(RandomInt(0, static_cast<int>(FlightSongs.size()) - 1))]);
     SetCamera("DefaultCam");
 
     deathSound = DefaultSound("Audio/Notifications/Death_Impact.mp3", "NotificationsGroup", 1.0f);
@@ -153,7 +147,7 @@ void TransportScene::Init()
         if (Entity* player = entities.GetPlayerShip())
             if (PlayerShipController* controller = player->GetComponent<PlayerShipController>())
                 controller->controlsEnabled = false;
-        if (ArrowToEnd* arrow = Find<ArrowToEnd>("ArrowToEnd"))
+        if (ArrowToEnd* arrow = FindNamed<ArrowToEnd>("ArrowToEnd"))
         {
             arrow->active = false;
             run.savedArrowSize = arrow->size;
@@ -242,7 +236,7 @@ void TransportScene::BuildUi()
                 LoseTextHeight * scale);
     for (const char* name : Buttons)
         SetButtonHidden(name, true);
-    if (UiImage* lose = Find<UiImage>("loseTextImg"))
+    if (UiImage* lose = FindNamed<UiImage>("loseTextImg"))
         lose->hidden = true;
     StartEnterOverlay();
 }
@@ -421,7 +415,7 @@ void TransportScene::Death(Entity& player, float dt)
     if (!epilepsyMode)
     {
         run.flashAlpha = std::max(run.flashAlpha - dt / FlashSeconds, 0.0f);
-        if (UiImage* flash = Find<UiImage>("DeathFlash"))
+        if (UiImage* flash = FindNamed<UiImage>("DeathFlash"))
         {
             flash->alpha = run.flashAlpha;
             flash->hidden = run.flashAlpha <= 0.0f;
@@ -453,7 +447,7 @@ void TransportScene::Death(Entity& player, float dt)
         else
             currentCamera->currentZoom = currentCamera->zoomMax;
     }
-    if (UiImage* lose = Find<UiImage>("loseTextImg"))
+    if (UiImage* lose = FindNamed<UiImage>("loseTextImg"))
         lose->hidden = false;
     LoseTextBeat(dt);
     if (!run.deathShakeStarted)
@@ -486,7 +480,7 @@ void TransportScene::DeathExplosion(Entity& player)
 
 void TransportScene::LoseTextBeat(float dt)
 {
-    UiImage* lose = Find<UiImage>("loseTextImg");
+    UiImage* lose = FindNamed<UiImage>("loseTextImg");
     if (lose == nullptr)
         return;
     const Vec2f base{LoseTextWidths[static_cast<std::size_t>(run.deathTextVariant - 1)] * windowScale * 0.5f,
@@ -538,7 +532,7 @@ void TransportScene::TutorialStep(Entity* player, float dt)
         Trace("[ERROR] Player ship not found in tutorial update");
         return;
     }
-    UiImage* picture = Find<UiImage>("TransportTutorial");
+    UiImage* picture = FindNamed<UiImage>("TransportTutorial");
     const auto show = [picture](const char* path)
     {
         if (picture == nullptr)
@@ -697,7 +691,7 @@ void TransportScene::UpdateTransportUi()
         for (const char* name : Buttons)
             SetButtonHidden(name, true);
         if (tutorial)
-            if (UiImage* picture = Find<UiImage>("TransportTutorial"))
+            if (UiImage* picture = FindNamed<UiImage>("TransportTutorial"))
                 picture->hidden = true;
     }
     FollowSceneFlow();

@@ -5,13 +5,14 @@
 #include "game/ships/Ship.h"
 #include "physics/Rotation.h"
 
-namespace
-{
 Transform TransformOf(const Entity& ship)
 {
     const Transform* transform = ship.GetComponent<Transform>();
     return transform != nullptr ? *transform : Transform{};
 }
+
+namespace
+{
 
 // c + 0.5 truncated, one lower when negative: the nearest cell, halves going up on the
 // positive side.

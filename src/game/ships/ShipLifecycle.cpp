@@ -6,6 +6,7 @@
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipExhaust.h"
+#include "game/ships/ShipGrid.h"
 #include "game/ships/ShipPorts.h"
 #include "game/ships/ShipTurrets.h"
 #include "graphics/TextureCache.h"
@@ -30,12 +31,6 @@ bool CheckPhysicsOrder(const Entity& owner)
         }
     }
     return false;
-}
-
-Transform TransformOf(const Entity& owner)
-{
-    const Transform* transform = owner.GetComponent<Transform>();
-    return transform != nullptr ? *transform : Transform{};
 }
 }
 

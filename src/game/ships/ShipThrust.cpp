@@ -1,14 +1,10 @@
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "game/ships/Ship.h"
 #include "physics/Rotation.h"
 #include "physics/TurnController.h"
 
 #include <cmath>
-
-namespace
-{
-constexpr float DegreesToRadians = 0.017453292f;
-}
 
 void Ship::ApplyThrust(Entity& owner, Vec2f direction, float magnitude, bool relative) const
 {

@@ -1,6 +1,7 @@
 #include "game/ships/ShipTurrets.h"
 
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "engine/input/InputSystem.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
@@ -12,11 +13,6 @@
 #include "physics/Rotation.h"
 
 #include <cmath>
-
-namespace
-{
-constexpr float Pi = 3.1415927f;
-}
 
 Transform TurretTransform(const Transform& ship, Vec2i cell, const TurretDefinition& definition)
 {

@@ -1,6 +1,7 @@
 #include "game/ships/TileBreakEffects.h"
 
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "engine/Random.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/HullRenderer.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float SoundHoldOff = 0.25f;
 constexpr float TileHitHoldOff = 0.1f;
 constexpr float SoundReach = 3000.0f; // silent beyond this distance from the camera

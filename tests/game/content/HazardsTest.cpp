@@ -1,5 +1,6 @@
 // The hazards of a flight in the running engine: where spawned things are put, timed
 // spawners, the streaming fields, single asteroids with their arrows, mines and the wind.
+#include "engine/Angles.h"
 #include "game/content/AsteroidField.h"
 #include "game/content/AsteroidSpawner.h"
 #include "game/content/Mine.h"
@@ -26,8 +27,6 @@
 
 namespace
 {
-constexpr float Pi = 3.14159265f;
-
 std::size_t CountOf(const std::string& text, const std::string& line)
 {
     std::size_t count = 0;

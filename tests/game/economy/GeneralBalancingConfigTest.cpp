@@ -1,4 +1,5 @@
 #include "game/economy/GeneralBalancing.h"
+#include "support/JsonContract.h"
 
 #include "ecs/serialization/JsonFiles.h"
 
@@ -49,14 +50,6 @@ const std::vector<std::string> KeyOrder = {
     "Augment Options",
     "Augments",
 };
-
-std::vector<std::string> Keys(const Json& j)
-{
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : j.items())
-        keys.push_back(key);
-    return keys;
-}
 }
 
 TEST_F(GeneralBalancingConfigTest, MissingFileIsCreatedWithEveryDefaultInKeyOrder)

@@ -1,4 +1,5 @@
 #include "game/ships/Ship.h"
+#include "support/JsonContract.h"
 
 #include "ecs/Entity.h"
 #include "engine/GameFlow.h"
@@ -13,14 +14,6 @@
 
 namespace
 {
-std::vector<std::string> Keys(const Json& j)
-{
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : j.items())
-        keys.push_back(key);
-    return keys;
-}
-
 // Ships written here mention the turret "Test Gun"; the list is process-wide.
 class ShipJson : public ::testing::Test
 {

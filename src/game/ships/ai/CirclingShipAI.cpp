@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ai/ShipAISteering.h"
 #include "physics/Transform.h"
@@ -33,7 +34,6 @@ void CirclingShipAI::ReadJson(const Json& j)
 
 namespace
 {
-constexpr float DegreesToRadians = 0.017453292f;
 const std::string EndPointName = "EndPoint";
 
 const Transform* EndPointTransform()

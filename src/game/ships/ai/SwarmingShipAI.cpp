@@ -1,6 +1,7 @@
 #include "game/ships/ai/SwarmingShipAI.h"
 
 #include "ecs/Entity.h"
+#include "engine/Angles.h"
 #include "engine/Random.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ai/ShipAISteering.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr float TwoPi = 6.2831855f;
 constexpr float PhaseRate = 0.1f; // radians of orbit per second
 
 std::vector<Entity*>& Members()

@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/Angles.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/Projectile.h"
@@ -14,7 +15,6 @@ namespace
 {
 // A shot has no thrusters of its own: it turns with a ship's default rotational thrust.
 constexpr float ShotTurnForce = 200.0f; // degrees per second squared
-constexpr float DegreesToRadians = 0.017453292f;
 constexpr float TurnScale = 0.6f;
 
 bool Alive(const Entity& ship)

@@ -1,5 +1,6 @@
 // Enemy behaviours steering real ships in the running engine: who gets the steering, how
 // each behaviour thrusts and turns, and what the guns do.
+#include "engine/Angles.h"
 #include "game/ships/ai/ChargeShipAI.h"
 #include "game/ships/ai/CirclingShipAI.h"
 #include "game/ships/ai/RandomShipAI.h"
@@ -23,7 +24,6 @@
 namespace
 {
 constexpr float Dt = 1.0f / 60.0f;
-constexpr float Pi = 3.14159265f;
 
 EnemyShipController& Controller(Entity& ship)
 {
