@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test. Starts a virtual
-# display when there is none.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test. Each test that opens
+# a window starts a virtual display of its own, so no display is needed here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+started=$SECONDS
 
 "$root/scripts/install-deps.sh"
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
+echo "Installer: $((SECONDS - started)) s"
 
 # A clone anywhere shares the compiler cache of the others: paths are hashed relative to the
 # clone and the working folder is left out.
@@ -66,8 +64,15 @@ run() { # folder, extra ctest arguments...
   return 1
 }
 
-build tests -O2
-run tests
+step() { # what, command...
+  local what=$1 from=$SECONDS
+  shift
+  "$@"
+  echo "$what: $((SECONDS - from)) s"
+}
+
+step "Plain build" build tests -O2
+step "Plain tests" run tests
 
 # The system's GL driver and X libraries hold on to memory until exit; our own code may not.
 # use_tls=0: this GCC's leak checker misreads the dynamic TLS vector that glibc leaves after
@@ -78,7 +83,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # -O1, as the sanitizers advise: reports stay exact and the build is quicker.
-build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
-# The walks play the real binary at a player's pace for minutes and reach no code the
-# in-process tests do not; under the sanitizers they would only double that wait.
-run sanitize -LE walk
+step "Sanitized build" build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
+# The sanitized build has no walks (tests/CMakeLists.txt says why).
+step "Sanitized tests" run sanitize
+echo "All: $((SECONDS - started)) s"

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -58,11 +59,17 @@ GameProcess::GameProcess(const std::string& label, const std::vector<std::string
 {
     std::filesystem::create_directories(root + "/appdata");
     const std::string dataHome = root + "/appdata";
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0)
         return;
     if (child == 0)
     {
+        // The game ends with the test, also when the test runner kills it at its time-out;
+        // SIGTERM closes the game's window in order.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         // Under the sanitizers: the game unloads the GL driver as it exits, which leaves the
         // driver's own allocations unattributable. Leaks are checked by the in-process tests.

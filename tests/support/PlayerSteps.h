@@ -43,7 +43,7 @@ inline void Pause(std::chrono::milliseconds time)
 
 inline void PointAt(int x, int y)
 {
-    xinput::PointAt(x, y, [] { Pause(600ms); });
+    xinput::JumpTo(x, y, [] { Pause(600ms); });
 }
 
 // The centre of the ship's cell (x, y) at the station; y grows upward.

@@ -42,4 +42,18 @@ void PointAt(int x, int y, Wait wait, int gain = DefaultCursorGain)
         my -= dy;
     }
 }
+
+// The same for the real binary, in two movements: the game reads the mouse's raw motion,
+// which the screen's edges do not stop, and holds its own cursor inside the window, so one
+// long movement puts the cursor in the top left corner and a second one on the pixel. Each
+// movement needs a frame of its own (within one frame the two would add up): wait() must
+// outlast the game's slowest frame.
+template <typename Wait>
+void JumpTo(int x, int y, Wait wait, int gain = DefaultCursorGain)
+{
+    MoveBy(-8000, -8000);
+    wait();
+    MoveBy((x + gain / 2) / gain, (y + gain / 2) / gain);
+    wait();
+}
 }

@@ -17,11 +17,10 @@ void Pause(std::chrono::milliseconds time)
 }
 
 // The game's cursor onto a screen pixel of the full-screen game. On the software renderer a
-// menu frame takes up to a fifth of a second; a pause of about a frame between moves lets the
-// game put the locked pointer back in the middle before the next one.
+// menu frame takes up to a fifth of a second; each movement waits three times that.
 void PointAt(int x, int y)
 {
-    xinput::PointAt(x, y, [] { Pause(600ms); });
+    xinput::JumpTo(x, y, [] { Pause(600ms); });
 }
 
 void Click()

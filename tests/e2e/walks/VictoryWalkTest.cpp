@@ -1,4 +1,4 @@
-// The whole campaign with the real binary and real input only: New Game, five deliveries to
+// The whole campaign with the real binary and real input only: New Game, the deliveries to
 // the victory screen, "Endless", and one more delivery that wins nothing again. The pause
 // menu is opened and closed on every scene the player passes, and the save and the trace
 // are read against what the screens showed at each step.
@@ -14,6 +14,10 @@ namespace
 {
 // The victory screen's "Endless", the first of its three buttons under the banner.
 constexpr int EndlessX = 960, EndlessY = 810;
+// In this test's copy of the game the campaign is won in two deliveries: one that leads on
+// to the station and one that wins. Every delivery of the shipped campaign walks the same
+// screens, so the walk does not grow with the campaign.
+constexpr int Deliveries = 2;
 // The settings gear, and the pause menu's "Resume" in the 1920 × 1080 screen's middle.
 constexpr int GearX = 1885, GearY = 35;
 constexpr int NavX = 487, ResumeY = 770;
@@ -99,13 +103,17 @@ int Deliver(GameProcess& game, int seen, int delivery)
 }
 }
 
-TEST(VictoryWalk, FiveDeliveriesWinTheCampaignAndEndlessGoesOn)
+TEST(VictoryWalk, TheLastDeliveryWinsTheCampaignAndEndlessGoesOn)
 {
     // Nothing is sent against the ship, and the end point is near: the walk is about the
     // campaign's course, not the fights (the other walks and the scene tests have those).
     SendNoEnemies();
     EditGameFile("Configs/GeneralBalancing.json",
-                 [](nlohmann::ordered_json& config) { config["End Point Distance"] = 1500.0; });
+                 [](nlohmann::ordered_json& config)
+                 {
+                     config["End Point Distance"] = 1500.0;
+                     config["Maximum Level"] = Deliveries;
+                 });
 
     GameProcess game("victory-walk");
     ASSERT_TRUE(game.Started());
@@ -124,7 +132,7 @@ TEST(VictoryWalk, FiveDeliveriesWinTheCampaignAndEndlessGoesOn)
     ASSERT_GT(seen, 0) << "Yes to skipping the tutorial leads to the station";
     Pause(2500ms);
 
-    for (int delivery = 1; delivery <= 5; ++delivery)
+    for (int delivery = 1; delivery <= Deliveries; ++delivery)
     {
         PointAt(FirstCardX, FirstCardY); // the upgrade the station offers
         Click();
@@ -135,7 +143,8 @@ TEST(VictoryWalk, FiveDeliveriesWinTheCampaignAndEndlessGoesOn)
         if (delivery == 1)
             OpenAndClosePauseMenu(game, "reward", false);
         xinput::Tap(GLFW_KEY_SPACE);
-        const char* next = delivery < 5 ? "Switching to scene StationScene" : "Switching to scene VictoryScene";
+        const char* next =
+            delivery < Deliveries ? "Switching to scene StationScene" : "Switching to scene VictoryScene";
         seen = game.WaitForOutput(next, 10.0, seen);
         ASSERT_GT(seen, 0) << next;
         Pause(2500ms);
@@ -150,7 +159,7 @@ TEST(VictoryWalk, FiveDeliveriesWinTheCampaignAndEndlessGoesOn)
     Pause(2500ms);
     PointAt(FirstCardX, FirstCardY);
     Click();
-    seen = Deliver(game, seen, 6);
+    seen = Deliver(game, seen, Deliveries + 1);
     ASSERT_GT(seen, 0);
     xinput::Tap(GLFW_KEY_SPACE);
     seen = game.WaitForOutput("Switching to scene StationScene", 10.0, seen);
@@ -163,7 +172,7 @@ TEST(VictoryWalk, FiveDeliveriesWinTheCampaignAndEndlessGoesOn)
     Click();
     ASSERT_GT(game.WaitForOutput("Switching to scene LevelSelectScene", 10.0, seen), 0);
     Pause(1500ms);
-    EXPECT_EQ(Level(ReadSave(game)), 7) << "six deliveries made";
+    EXPECT_EQ(Level(ReadSave(game)), Deliveries + 2) << "every delivery made counts, the endless one too";
     EXPECT_EQ(game.Close(), 0);
 
     int victories = 0;
