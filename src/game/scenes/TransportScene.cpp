@@ -724,6 +724,9 @@ void TransportScene::Exit()
     if (Entity* player = entities.GetPlayerShip())
         if (Ship* ship = player->GetComponent<Ship>())
         {
+            // Only the death sequence makes a ship immortal; a ship lost during the arrival's
+            // fade must not carry that into the reward and the save.
+            ship->immortal = false;
             ship->ResetHealth();
             for (auto& [cell, tile] : ship->buildings)
                 if (tile.turret)

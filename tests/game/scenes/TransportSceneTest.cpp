@@ -199,6 +199,32 @@ TEST_F(TransportGame, ReachingTheEndPointLeavesForTheRewardOnceEvenWhenTheShipSt
     EXPECT_EQ(currentStation.name, chosen.name) << "the destination is now the current station";
 }
 
+// A ship lost while the arrival fades out still reaches the reward, but the death
+// sequence's immortality stays behind in the flight.
+TEST_F(TransportGame, AShipLostDuringTheArrivalFadeIsNotImmortalAfterwards)
+{
+    Entity& player = Fly(Runner);
+    Entity* end = EntityManager::Get().FindEntity("EndPoint");
+    ASSERT_NE(end, nullptr);
+    TransformOf(player).position = TransformOf(*end).position;
+    game.StepFrames(1);
+    ASSERT_TRUE(leavingScene);
+    DestroyTile(player, {0, 0}, false);
+    bool sequenceBegun = false;
+    for (int frame = 0; frame < 10 && !sequenceBegun && ActiveScene() == "TransportScene"; ++frame)
+    {
+        game.StepFrames(1);
+        sequenceBegun = player.GetComponent<Ship>()->immortal;
+    }
+    ASSERT_TRUE(sequenceBegun) << "the death sequence began before the fade ended";
+    for (int frame = 0; frame < 240 && ActiveScene() == "TransportScene"; ++frame)
+        game.StepFrames(1);
+    ASSERT_NE(ActiveScene(), "TransportScene");
+    Entity* ship = EntityManager::Get().FindEntity("PlayerShip");
+    ASSERT_NE(ship, nullptr);
+    EXPECT_FALSE(ship->GetComponent<Ship>()->immortal) << "immortality left with the flight";
+}
+
 struct DeathCase
 {
     TileList tiles;
