@@ -5,6 +5,7 @@
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -45,11 +46,16 @@ void WriteJsonFile(const std::string& path, const Json& json, bool announce)
     const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
     const std::string temporary = path + ".tmp";
     {
+        errno = 0;
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file << text;
         file.flush();
+        // The stream keeps no reason of its own; the system's is still in errno (read-only,
+        // no space, permission), and the input/output error stands in when there is none.
         if (!file)
-            throw fs::filesystem_error("write", temporary, std::make_error_code(std::errc::io_error));
+            throw fs::filesystem_error("write", temporary,
+                                       errno != 0 ? std::error_code(errno, std::generic_category())
+                                                  : std::make_error_code(std::errc::io_error));
     }
     fs::rename(temporary, path);
 }

@@ -11,6 +11,7 @@
 #include "graphics/WindowState.h"
 
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -99,9 +100,23 @@ Json OptionsJson()
     return file;
 }
 
-void SaveOptions()
+bool SaveOptions()
 {
-    WriteJsonFile(SavePath(OptionsFileName), OptionsJson(), true);
+    // Said once until a save succeeds again: an unwritable file fails on every change.
+    static bool failureReported = false;
+    try
+    {
+        WriteJsonFile(SavePath(OptionsFileName), OptionsJson(), true);
+        failureReported = false;
+        return true;
+    }
+    catch (const std::exception& failure)
+    {
+        if (!failureReported)
+            TraceFormat("[ERROR] The options could not be saved, play goes on with them unsaved: {}", failure.what());
+        failureReported = true;
+        return false;
+    }
 }
 
 void ApplyOptions()

@@ -13,8 +13,10 @@ inline constexpr const char* OptionsFileName = "Configs/Options.json";
 // file is then written back whole, so the next start reads a sound file.
 void LoadOptions();
 
-// Writes every option, in the file's key order.
-void SaveOptions();
+// Writes every option, in the file's key order. A write that fails (a read-only file or
+// folder, a full disk) leaves the old file as it was, is reported once in the trace with the
+// system's reason, and returns false; the game goes on and the next save tries again.
+bool SaveOptions();
 
 // The option variables as the file holds them.
 Json OptionsJson();

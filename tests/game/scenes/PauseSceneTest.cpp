@@ -144,6 +144,46 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
     }
 }
 
+// An options file that cannot be written (here a folder stands where the file goes) stops
+// nothing: the save says so once in the trace with the system's reason, leaves what is there
+// as it was, and the first save that can write writes the file.
+TEST(OptionsFile, AFailedWriteIsReportedOnceAndTheNextSaveTriesAgain)
+{
+    ResetOptions();
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    fs::remove_all(OptionsPath());
+    fs::create_directories(OptionsPath());
+    std::ofstream(OptionsPath() + "/kept.txt") << "in the way";
+    const std::size_t logBefore = game.TraceLog().size();
+    const auto failures = [&]
+    {
+        const std::string log = game.TraceLog().substr(logBefore);
+        std::size_t count = 0;
+        for (std::size_t at = log.find("[ERROR] The options could not be saved"); at != std::string::npos;
+             at = log.find("[ERROR] The options could not be saved", at + 1))
+            ++count;
+        return count;
+    };
+
+    EXPECT_FALSE(SaveOptions());
+    EXPECT_FALSE(SaveOptions());
+    EXPECT_EQ(failures(), 1u) << "one line for a failure that repeats";
+    EXPECT_NE(game.TraceLog().find("Options.json", logBefore), std::string::npos) << "the line names the file";
+    EXPECT_EQ(ReadWholeFile(OptionsPath() + "/kept.txt"), "in the way");
+
+    fs::remove_all(OptionsPath());
+    sfxVolume = 0.25f;
+    EXPECT_TRUE(SaveOptions());
+    EXPECT_FLOAT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["VolumeSFX"].get<float>(), 0.25f);
+    fs::create_directories(OptionsPath() + ".tmp/in-the-way");
+    EXPECT_FALSE(SaveOptions());
+    EXPECT_EQ(failures(), 2u) << "a new failure after a success is said again";
+    fs::remove_all(OptionsPath() + ".tmp");
+    game.Stop();
+    ResetOptions();
+}
+
 namespace
 {
 class PauseMenu : public testing::Test
