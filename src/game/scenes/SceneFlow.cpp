@@ -8,6 +8,7 @@
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/RewardScene.h"
+#include "game/scenes/StationNode.h"
 #include "game/scenes/StationScene.h"
 #include "game/scenes/TransportScene.h"
 #include "game/scenes/VictoryScene.h"
@@ -198,6 +199,9 @@ void GoToCredits()
 
 void StartNewGame()
 {
+    // A station chosen in the last campaign would otherwise be "reached" by the tutorial's
+    // reward and raise the fresh ship's level.
+    ResetStationMap();
     endlessMode = false;
     tutorialRun = true;
     nextScene = static_cast<int>(SceneKind::Transport);

@@ -98,6 +98,13 @@ void GenerateStations()
     usedDescriptions.clear();
 }
 
+void ResetStationMap()
+{
+    currentStation = {};
+    previousStationPosition = {};
+    usedDescriptions.clear();
+}
+
 bool AdvanceToSelectedStation()
 {
     const StationNode* chosen = currentStation.Selected();

@@ -32,6 +32,10 @@ extern Vec2f previousStationPosition;
 // Description lines already handed out in the current generation.
 extern std::vector<int> usedDescriptions;
 
+// The map as a program starts with it: the root station, no path flown, every description
+// free. A New Game starts here, so nothing of an earlier campaign's map carries over.
+void ResetStationMap();
+
 // The difficulty of the run being prepared or flown: the chosen child's, else the current
 // station's own.
 Difficulty CurrentDifficulty();

@@ -9,6 +9,7 @@
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/RewardScene.h"
+#include "game/scenes/StationNode.h"
 #include "game/scenes/StationScene.h"
 #include "game/scenes/TransportScene.h"
 #include "game/scenes/VictoryScene.h"
@@ -48,6 +49,25 @@ protected:
 
     GameHarness game;
 };
+}
+
+// A New Game forgets the map of the campaign before it: a station chosen there (and then
+// lost or quit) is not reached by the new campaign's first reward.
+TEST_F(SceneFlowGame, ANewGameStartsTheMapAtItsRoot)
+{
+    GenerateStations();
+    currentStation.selectedChild = 1;
+    ASSERT_TRUE(AdvanceToSelectedStation());
+    GenerateStations();
+    currentStation.selectedChild = 2;
+    ASSERT_NE(previousStationPosition, Vec2f{});
+    StartNewGame();
+    EXPECT_TRUE(currentStation.children.empty());
+    EXPECT_EQ(currentStation.Selected(), nullptr);
+    EXPECT_EQ(currentStation.name, StationNode{}.name);
+    EXPECT_EQ(previousStationPosition, Vec2f{});
+    EXPECT_TRUE(usedDescriptions.empty());
+    EXPECT_FALSE(AdvanceToSelectedStation()) << "the tutorial's reward has no station to reach";
 }
 
 TEST_F(SceneFlowGame, TwoButtonsPressedInOneFadeDoOnlyTheFirst)
