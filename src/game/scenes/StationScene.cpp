@@ -153,6 +153,9 @@ void StationScene::Init()
     tutorialActive = false;
     if (tutorialRun)
     {
+        // The station's tutorial, and the upgrade it offers, come once a campaign: a return
+        // from the map, or a Continue from the title, finds the station as any other visit.
+        tutorialRun = false;
         tutorialActive = true;
         optionPicked = false;
         tutorialPageTimer = 0.0f;

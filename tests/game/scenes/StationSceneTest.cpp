@@ -125,6 +125,28 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     tutorialRun = false;
 }
 
+// After the tutorial flight the station shows its pages and offers an upgrade once; going to
+// the map and back, or to the title and Continue, offers neither again.
+TEST_F(StationGame, TheTutorialPagesAndTheirUpgradeComeOncePerCampaign)
+{
+    tutorialRun = true;
+    SwitchToStation();
+    game.StepFrames(2);
+    const StationScene& station = *SceneSystem::Get().GetScene<StationScene>();
+    ASSERT_TRUE(station.TutorialActive());
+    ASSERT_FALSE(optionPicked);
+    optionPicked = true; // the offered upgrade is picked
+    for (void (*away)() : {SwitchToLevelSelect, SwitchToMainMenu})
+    {
+        away();
+        game.StepFrames(2);
+        SwitchToStation();
+        game.StepFrames(2);
+        EXPECT_FALSE(station.TutorialActive()) << "the pages came again";
+        EXPECT_TRUE(optionPicked) << "a second upgrade was offered for the same delivery";
+    }
+}
+
 TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
 {
     optionPicked = true;
