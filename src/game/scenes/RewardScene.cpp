@@ -25,6 +25,7 @@
 #include "graphics/WindowState.h"
 #include "particles/ParticleEmitter.h"
 #include "physics/Transform.h"
+#include "save/PlayerShipSave.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 
@@ -284,7 +285,13 @@ void RewardScene::Leave()
         StartExitOverlay();
     }
     if (player != nullptr)
+    {
         PayOutDelivery(*player, tutorialRun);
+        // What the delivery paid is saved at once: the last one leads to the victory screen
+        // and on to the title, not back to the station that would save it.
+        if (!tutorialRun)
+            SavePlayerShip();
+    }
 }
 
 void RewardScene::Draw()

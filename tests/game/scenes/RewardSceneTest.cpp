@@ -4,6 +4,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/SavePath.h"
 #include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/economy/Delivery.h"
@@ -13,8 +14,10 @@
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "graphics/WindowState.h"
+#include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
+#include "support/TestEnvironment.h"
 #include "ui/UiFloatingText.h"
 
 #include <GLFW/glfw3.h>
@@ -148,6 +151,21 @@ TEST_F(RewardGame, TheLastDeliveryOfTheCampaignLeadsToVictoryButNotInEndlessMode
     Deliver(2, last);
     PressSpace();
     EXPECT_EQ(nextScene, static_cast<int>(SceneKind::Station));
+}
+
+// The delivery that wins the campaign is in the save before the victory screen shows, so a
+// Continue from the title finds the campaign won instead of offering the victory again.
+TEST_F(RewardGame, APaidDeliveryIsSavedAtOnce)
+{
+    Entity& ship = Deliver(2, maximumLevel);
+    PressSpace();
+    ASSERT_EQ(nextScene, static_cast<int>(SceneKind::Victory));
+    const Json save = Json::parse(ReadWholeFile(SavePath(PlayerShipSavePath)));
+    const Json& controller = save["components"]["PlayerShipController"];
+    EXPECT_EQ(controller["currentLevel"].get<int>(), maximumLevel + 1) << "the delivery counts";
+    EXPECT_FLOAT_EQ(controller["money"].get<float>(), ship.GetComponent<PlayerShipController>()->money)
+        << "and its pay";
+    EXPECT_GT(controller["money"].get<float>(), 1000.0f);
 }
 
 TEST_F(RewardGame, TheTutorialsRewardShowsTheStartingPurseAndPaysNothing)
