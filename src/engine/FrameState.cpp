@@ -17,12 +17,31 @@ bool vSync = true;
 namespace
 {
 long long lastReading = 0;
+unsigned pauseRequests = 0; // PauseRequester bits
 
 long long SteadyNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+}
+
+void RequestPause(PauseRequester who, bool wants)
+{
+    const unsigned bit = static_cast<unsigned>(who);
+    pauseRequests = wants ? pauseRequests | bit : pauseRequests & ~bit;
+    pauseRequested = pauseRequests != 0;
+}
+
+bool PauseRequestedBy(PauseRequester who)
+{
+    return (pauseRequests & static_cast<unsigned>(who)) != 0;
+}
+
+void ClearPauseRequests()
+{
+    pauseRequests = 0;
+    pauseRequested = false;
 }
 
 void ResetFrameClock()

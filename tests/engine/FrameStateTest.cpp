@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -33,4 +35,37 @@ TEST(FrameState, PauseTakesEffectAtTheNextClockUpdateAndFreezesOnlyDeltaTime)
     UpdateFrameTime();
     EXPECT_FALSE(paused);
     EXPECT_EQ(deltaTime, unpausedDeltaTime);
+}
+
+// Whoever asks for the pause (the menu, the tutorial's arrow, a tutorial text), in every
+// order: the game holds while any of them still asks, whatever order they let go in, and a
+// second request from the same one changes nothing.
+TEST(FrameState, ThePauseHoldsWhileAnyoneAsksForItInEveryOrder)
+{
+    std::array<PauseRequester, 3> order = {PauseRequester::PauseMenu, PauseRequester::TutorialIntro,
+                                           PauseRequester::TutorialText};
+    std::sort(order.begin(), order.end());
+    do
+    {
+        std::array<PauseRequester, 3> release = order;
+        do
+        {
+            ClearPauseRequests();
+            for (const PauseRequester who : order)
+            {
+                RequestPause(who, true);
+                RequestPause(who, true);
+                EXPECT_TRUE(pauseRequested);
+            }
+            for (std::size_t i = 0; i < release.size(); ++i)
+            {
+                RequestPause(release[i], false);
+                EXPECT_FALSE(PauseRequestedBy(release[i]));
+                EXPECT_EQ(pauseRequested, i + 1 < release.size())
+                    << "after " << i + 1 << " of the three let go in order " << static_cast<unsigned>(release[0])
+                    << static_cast<unsigned>(release[1]) << static_cast<unsigned>(release[2]);
+            }
+        } while (std::next_permutation(release.begin(), release.end()));
+    } while (std::next_permutation(order.begin(), order.end()));
+    ClearPauseRequests();
 }

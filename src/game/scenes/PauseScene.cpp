@@ -120,7 +120,7 @@ struct PagePicture
     float height;
 };
 constexpr PagePicture ControlsPicture{"infographicControls", "Assets/Prop/Scenes/Tutorial/infographic_Controls.png",
-                                  696.0f};
+                                      696.0f};
 constexpr PagePicture TutorialPictures[] = {
     {"infographicTutorialPiloting", "Assets/Prop/Scenes/Tutorial/infographic_TutorialPiloting.png", 626.0f},
     {"infographicTutorialObjective", "Assets/Prop/Scenes/Tutorial/infographic_TutorialObjective.png", 626.0f},
@@ -604,8 +604,8 @@ void PauseScene::BuildAndPlace()
     button(QuitQuestion[1], "No", [] { pausePage = 0; }, {p.x + 625.0f, p.content}, {625.0f, 700.0f});
 
     // The header centres on the panel by its own window, which exists once it has been drawn.
-    const bool madeNow =
-        CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, LabelColor, "PauseMenuHeader") != nullptr;
+    const bool madeNow = CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, LabelColor,
+                                            "PauseMenuHeader") != nullptr;
     const float width =
         madeNow ? (Trace("     [UI] FAILED - Window not found > '%s'", HeaderName), 0.0f) : HeaderWindowWidth();
     Place(HeaderName, {p.x + PanelWidth / 2.0f - width / 2.0f + 10.0f, p.y + 30.0f});
@@ -738,8 +738,8 @@ void PauseScene::ShowPage()
 
 void TogglePauseMenu()
 {
-    pauseRequested = !paused;
     pauseMenuOpen = !pauseMenuOpen;
+    RequestPause(PauseRequester::PauseMenu, pauseMenuOpen);
     SetMusicPaused(pauseMenuOpen);
     pausePage = 1;
 }

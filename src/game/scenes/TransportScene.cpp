@@ -598,7 +598,7 @@ void TransportScene::TutorialStep(Entity* player, float dt)
                 else
                 {
                     // The world holds still while the arrow shows where to go.
-                    pauseRequested = true;
+                    RequestPause(PauseRequester::TutorialIntro, true);
                     run.arrowIntroProgress = std::min(run.arrowIntroProgress + unpausedDeltaTime / 1.5f, 1.0f);
                     const float p = run.arrowIntroProgress;
                     const float side = (large + (run.savedArrowSize - large) * p) * zoom;
@@ -607,7 +607,7 @@ void TransportScene::TutorialStep(Entity* player, float dt)
                     at->rotation = arrow->edgeAngle * p;
                     if (p >= 1.0f)
                     {
-                        pauseRequested = false;
+                        RequestPause(PauseRequester::TutorialIntro, false);
                         arrow->active = true;
                         launched = true;
                         EntityManager::Get().MakeEntity("EnemyShip_Tutorial", "");
@@ -711,6 +711,8 @@ void TransportScene::Exit()
         skipTutorialAsked = false;
     }
     ProjectileManager::Get().DestroyAll();
+    // A flight left during the tutorial's arrow (its pause menu's Title) holds nothing still.
+    RequestPause(PauseRequester::TutorialIntro, false);
     deathSound.playedLatch = false;
     launched = false;
     RemoveSceneOverlays();

@@ -15,12 +15,12 @@ TutorialTextSystem& TutorialTextSystem::Get()
 void TutorialTextSystem::Update(float)
 {
     if (show && pauseWhileShown)
-        pauseRequested = true;
+        RequestPause(PauseRequester::TutorialText, true);
     const InputFrame& input = InputSystem::Get().Frame();
     if (!show || input.devWindowFocused || !input.Down(Key::Space))
         return;
     if (pauseWhileShown)
-        pauseRequested = false;
+        RequestPause(PauseRequester::TutorialText, false);
     show = false;
     pauseWhileShown = false;
 }

@@ -123,7 +123,7 @@ TEST(ControllerScene, EscapeTogglesThePauseMenuOnReleaseWhereThereIsOne)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
         currentSceneKind = c.kind;
-        pauseRequested = false;
+        ClearPauseRequests();
         pauseMenuOpen = false;
         game.StepFrames(1);
 
@@ -173,7 +173,7 @@ TEST(ControllerScene, MinimisingPausesTheGameAndTheMusicOnce)
     PlaySong("Dust Ambient");
     game.StepFrames(3);
     ASSERT_TRUE(musicSound.active);
-    pauseRequested = false;
+    ClearPauseRequests();
     pauseMenuOpen = false;
 
     // Without a window manager the window cannot be minimised here; this is what the

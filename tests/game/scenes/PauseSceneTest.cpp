@@ -227,6 +227,39 @@ protected:
 };
 }
 
+// The menu's pause and the tutorial arrow's pause are two requests: the menu opened during
+// the arrow and closed again leaves the arrow's pause in force, the arrow ending leaves the
+// game running with the menu shut, and two toggles in one frame (Escape and the gear) leave
+// it shut and running. Before, each wrote the one flag, and the pause came out inverted.
+TEST_F(PauseMenu, TheMenuAndTheTutorialArrowEachHoldTheirOwnPause)
+{
+    ASSERT_FALSE(pauseMenuOpen);
+    RequestPause(PauseRequester::TutorialIntro, true);
+    TogglePauseMenu();
+    EXPECT_TRUE(pauseMenuOpen);
+    EXPECT_TRUE(pauseRequested);
+    TogglePauseMenu();
+    EXPECT_FALSE(pauseMenuOpen);
+    EXPECT_TRUE(pauseRequested) << "the arrow still holds the game";
+    RequestPause(PauseRequester::TutorialIntro, false);
+    EXPECT_FALSE(pauseRequested);
+    game.StepFrames(2);
+    EXPECT_FALSE(paused);
+
+    TogglePauseMenu();
+    TogglePauseMenu();
+    game.StepFrames(2);
+    EXPECT_FALSE(pauseMenuOpen);
+    EXPECT_FALSE(paused) << "two toggles in one frame: shut and running";
+    TogglePauseMenu();
+    game.StepFrames(2);
+    EXPECT_TRUE(pauseMenuOpen);
+    EXPECT_TRUE(paused) << "and the next opens it paused";
+    TogglePauseMenu();
+    game.StepFrames(2);
+    EXPECT_FALSE(paused);
+}
+
 TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
 {
     Escape();
