@@ -174,8 +174,10 @@ void RewardScene::Update(float dt)
     if (allLanded)
         BonusLines(dt);
 
+    // A press made here, not a key still held from the flight (the tutorial asks the player
+    // to boost into the station), so the count-up is seen.
     const InputFrame& input = InputSystem::Get().Frame();
-    if (input.Down(Key::Space) && !input.devWindowFocused && !state.leaving)
+    if (input.Pressed(Key::Space) && !input.devWindowFocused && !state.leaving)
         Leave();
     FollowSceneFlow();
 }

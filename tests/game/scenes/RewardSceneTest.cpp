@@ -153,6 +153,22 @@ TEST_F(RewardGame, TheLastDeliveryOfTheCampaignLeadsToVictoryButNotInEndlessMode
     EXPECT_EQ(nextScene, static_cast<int>(SceneKind::Station));
 }
 
+// Space held since the flight (boosting into the station) does not skip the count-up; a
+// press made on the reward screen does.
+TEST_F(RewardGame, OnlyAFreshPressOfSpaceLeaves)
+{
+    game.KeyDown(GLFW_KEY_SPACE);
+    game.StepFrames(3);
+    Deliver(2);
+    Run(1.0f);
+    EXPECT_FALSE(State().leaving) << "the held key skipped the reward";
+    game.KeyUp(GLFW_KEY_SPACE);
+    game.StepFrames(2);
+    EXPECT_FALSE(State().leaving);
+    PressSpace();
+    EXPECT_TRUE(State().leaving);
+}
+
 // The delivery that wins the campaign is in the save before the victory screen shows, so a
 // Continue from the title finds the campaign won instead of offering the victory again.
 TEST_F(RewardGame, APaidDeliveryIsSavedAtOnce)
