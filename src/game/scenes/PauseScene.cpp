@@ -803,10 +803,12 @@ void DrawSettingsButton()
                         input.cursor.y <= at.y + 50.0f;
     if (inside && input.MouseClicked(MouseButton::Left))
         settingsPressed = true;
-    else if (input.MouseReleased(MouseButton::Left) && inside)
+    else if (input.MouseReleased(MouseButton::Left))
     {
+        // Only a click that began on the gear opens the menu, not a drag that ends there.
+        if (inside && settingsPressed)
+            TogglePauseMenu();
         settingsPressed = false;
-        TogglePauseMenu();
     }
     const Texture* picture = pauseMenuOpen                                           ? clicked
                              : settingsPressed && input.MouseDown(MouseButton::Left) ? (inside ? clicked : idle)

@@ -434,6 +434,24 @@ TEST_F(PauseMenu, TheGearOpensTheMenuEvenOnTheRewardScreenWithoutUpgrades)
     game.CaptureFrame().Keep("pause-from-gear.png");
 }
 
+// A drag that ends on the gear (a pencil stroke into the corner, say) opens nothing.
+TEST_F(PauseMenu, TheGearOpensOnlyForAClickThatBeganOnIt)
+{
+    settingsButtonEnabled = true;
+    game.PointAt(screenWidth - 300, 300);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.PointAt(screenWidth - 35, 35);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(3);
+    EXPECT_FALSE(pauseMenuOpen);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(3);
+    EXPECT_TRUE(pauseMenuOpen) << "a click on it still does";
+}
+
 TEST_F(PauseMenu, QuitYesEndsTheGameAndWritesTheOptions)
 {
     Escape();
