@@ -229,7 +229,7 @@ void StationScene::BuildUi()
 void StationScene::Shortcuts()
 {
     const InputFrame& input = InputSystem::Get().Frame();
-    if (input.devWindowFocused)
+    if (input.devWindowFocused || paused || pauseMenuOpen)
         return;
     if (input.Repeated(Key::R))
     {

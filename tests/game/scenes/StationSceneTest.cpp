@@ -8,6 +8,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/scenes/BuildHud.h"
+#include "game/scenes/PauseScene.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
@@ -190,6 +191,51 @@ TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
     ASSERT_NE(ship, nullptr);
     EXPECT_FLOAT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney);
     EXPECT_EQ(buildState.currentTool, "Pencil") << "Ctrl+Shift+R is not the Delete key";
+}
+
+// With the pause menu open the station takes no input: a stroke begun beside the panel and
+// dragged onto the ship, Ctrl+Z and the tool keys change nothing.
+TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
+{
+    optionPicked = true;
+    SwitchToStation();
+    Run(1.5f);
+    Entity* entity = EntityManager::Get().GetPlayerShip();
+    ASSERT_NE(entity, nullptr);
+    Ship& ship = *entity->GetComponent<Ship>();
+    std::erase_if(ship.buildings, [](const auto& entry) { return entry.first != Vec2i{0, 0}; });
+    entity->GetComponent<PlayerShipController>()->money = 1000.0f;
+    buildHud.SelectTile("CargoTile");
+    buildHud.SelectTool("Pencil");
+    Drag({1, 0}, {2, 0});
+    ASSERT_EQ(ship.buildings.size(), 3u) << Layout(ship);
+
+    TogglePauseMenu();
+    game.StepFrames(3);
+    const int gain = static_cast<int>(1.0f + mouseSensitivity);
+    game.PointAt(1800, Centre.y); // right of the panel
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(3);
+    game.MoveMouseBy((Centre.x - Cell - 1800) / gain, 0); // onto the cell left of the control room
+    game.StepFrames(3);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(2);
+    game.KeyDown(GLFW_KEY_LEFT_CONTROL);
+    game.StepFrames(1);
+    game.KeyDown(GLFW_KEY_Z);
+    game.StepFrames(1);
+    game.KeyUp(GLFW_KEY_Z);
+    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
+    game.StepFrames(2);
+    Tap(GLFW_KEY_R);
+    EXPECT_EQ(ship.buildings.size(), 3u) << "behind the menu\n" << Layout(ship);
+    EXPECT_FALSE(ship.buildings.contains({-1, 0})) << Layout(ship);
+    EXPECT_EQ(buildState.currentTool, "Pencil");
+
+    TogglePauseMenu();
+    game.StepFrames(3);
+    Tap(GLFW_KEY_R);
+    EXPECT_EQ(buildState.currentTool, "Delete") << "and takes it again once the menu is shut";
 }
 
 TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)

@@ -266,6 +266,13 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
     std::optional<BuildTarget> found = BuildTarget::Of(entity, state);
     if (!found)
         return;
+    // Behind the pause menu the ship takes no input at all: a stroke begun beside the panel,
+    // an undo key or the turret shop would change it unseen.
+    if (paused || pauseMenuOpen)
+    {
+        state.strokeMode = StrokeMode::Idle;
+        return;
+    }
     BuildTarget& target = *found;
     // Every change is undoable: the ship as it was goes into the history just before the
     // first change of an action. A pencil stroke is one action however many cells it paints.
