@@ -5,6 +5,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "ecs/entity_manager/FindNamed.h"
 #include "engine/FrameState.h"
+#include "engine/GameFlow.h"
 #include "engine/input/InputSystem.h"
 #include "game/scenes/SceneFlow.h"
 #include "ui/UiElements.h"
@@ -92,7 +93,9 @@ void CreditsScene::TurnPage()
 void CreditsScene::Update(float)
 {
     const InputFrame& input = InputSystem::Get().Frame();
-    const bool next = !input.devWindowFocused && (input.pressed.any() || input.MouseClicked(MouseButton::Left));
+    // A click on the gear or inside the open pause menu is the menu's, not a page turn.
+    const bool next = !input.devWindowFocused && !pauseMenuOpen &&
+                      (input.pressed.any() || (input.MouseClicked(MouseButton::Left) && input.MouseFree()));
     if (turning)
     {
         // The page fading out goes first; then the next one fades in, and the change is over

@@ -3,11 +3,13 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
+#include "engine/GameFlow.h"
 #include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/PauseScene.h"
 #include "game/scenes/RewardScene.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationScene.h"
@@ -68,6 +70,38 @@ TEST_F(SceneFlowGame, ANewGameStartsTheMapAtItsRoot)
     EXPECT_EQ(previousStationPosition, Vec2f{});
     EXPECT_TRUE(usedDescriptions.empty());
     EXPECT_FALSE(AdvanceToSelectedStation()) << "the tutorial's reward has no station to reach";
+}
+
+// The credits turn their pages for a key or a click on the page, not for a click on the
+// gear, nor for anything done while the pause menu is open over them.
+TEST_F(SceneFlowGame, TheCreditsIgnoreClicksMeantForThePauseMenu)
+{
+    SwitchToCredits();
+    for (int frame = 0; frame < 120 && transitionActive; ++frame)
+        game.StepFrames(1);
+    const CreditsScene& credits = *SceneSystem::Get().GetScene<CreditsScene>();
+    ASSERT_EQ(credits.Page(), 1);
+    settingsButtonEnabled = true;
+    const auto click = [this](int x, int y)
+    {
+        game.PointAt(x, y);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+        game.StepFrames(2);
+        game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+        game.StepFrames(3);
+    };
+    click(screenWidth - 35, 35);
+    ASSERT_TRUE(pauseMenuOpen) << "the gear opened the menu";
+    click(screenWidth / 2, screenHeight / 2);
+    game.KeyDown(GLFW_KEY_SPACE);
+    game.StepFrames(2);
+    game.KeyUp(GLFW_KEY_SPACE);
+    game.StepFrames(3);
+    TogglePauseMenu(); // shut again, so a page turn begun behind it would go on
+    for (float elapsed = 0.0f; elapsed < 2.0f; elapsed += deltaTime)
+        game.StepFrames(1);
+    EXPECT_EQ(credits.Page(), 1) << "the gear and the open menu turned a page";
+    EXPECT_EQ(ActiveScene(), "CreditsScene");
 }
 
 TEST_F(SceneFlowGame, TwoButtonsPressedInOneFadeDoOnlyTheFirst)
