@@ -571,7 +571,11 @@ void TransportScene::TutorialStep(Entity* player, float dt)
         {
             timer -= dt;
             if (timer <= 0.0f)
+            {
+                // The delivery step shows the arrow at the camera while its timer is above 0.
+                timer = 2.0f;
                 run.tutorialStep = 2;
+            }
         }
         else
             timer = 2.0f;

@@ -363,6 +363,8 @@ TEST_F(TransportGame, TheTutorialMovesOnOnlyWhileTheShipMovesAndTurns)
     Run(2.5f);
     game.KeyUp(GLFW_KEY_E);
     EXPECT_EQ(Scene().Run().tutorialStep, 2) << "two seconds of turning";
+    EXPECT_GT(Scene().Run().tutorialStepTimer, 0.0f) << "the arrow first sits at the camera for a while";
+    EXPECT_FALSE(pauseRequested) << "before it flies out, holding the world";
     // The arrow flies out from the ship to the edge while the world holds still, then the
     // run is launched with the tutorial's enemy.
     Run(2.0f);
