@@ -226,6 +226,11 @@ std::string GroupedWholeNumber(float value)
     return whole < 0 ? "-" + digits : digits;
 }
 
+int DeliveriesMade(int currentLevel)
+{
+    return currentLevel - 1;
+}
+
 ImVec4 EnergyUsageColor(int usage, int total)
 {
     if (usage == total)
@@ -311,7 +316,9 @@ void DrawPlayerStats()
         StatTooltip("ENERGY", EnergyColor, "  Powers your Ship   ( Usage / Total )");
     ImGui::Dummy({0.0f, 10.0f});
     if (StatLine("Assets/Icon/iconLevel.png",
-                 [&] { Fraction(controller->currentLevel, DeliveriesColor, maximumLevel, DeliveriesColor); }))
+                 [&] {
+                     Fraction(DeliveriesMade(controller->currentLevel), DeliveriesColor, maximumLevel, DeliveriesColor);
+                 }))
         StatTooltip("STATION", DeliveriesColor, "  Cargo deliveries remaining   ( Current / Total )");
     ImGui::End();
     ImGui::PopStyleVar(5);

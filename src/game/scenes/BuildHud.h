@@ -57,5 +57,8 @@ void DrawBuildingTooltip(int typeIndex);
 // A whole number with a comma between each group of three digits: 1234567.9 reads
 // "1,234,567".
 std::string GroupedWholeNumber(float value);
+// The deliveries the stats panel counts for a player at currentLevel: each delivery raises
+// the level by one from 1, so "5/5" shows only once the campaign's last delivery is made.
+int DeliveriesMade(int currentLevel);
 // The colour of the energy drawn: balanced, overdrawn or with power to spare.
 ImVec4 EnergyUsageColor(int usage, int total);

@@ -1,5 +1,7 @@
 #include "game/scenes/BuildHud.h"
 
+#include "game/economy/Delivery.h"
+#include "game/economy/GeneralBalancing.h"
 #include "game/ships/build/BuildState.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,16 @@ TEST(BuildHud, MoneyIsAWholeNumberInGroupsOfThree)
                           {1000.0f, "1,000"},        {0.0f, "0"},          {-4321.0f, "-4,321"}};
     for (const Case& c : cases)
         EXPECT_EQ(GroupedWholeNumber(c.money), c.shown) << c.money;
+}
+
+// The deliveries figure reaches the campaign's total exactly with the delivery that wins it,
+// never while one is still to make.
+TEST(BuildHud, TheDeliveriesFigureIsFullOnlyOnceTheCampaignIsWon)
+{
+    for (int level = 1; level <= maximumLevel + 2; ++level)
+        EXPECT_EQ(DeliveriesMade(level) == maximumLevel, DeliveryWinsTheCampaign(level, false))
+            << "at level " << level << " the panel shows " << DeliveriesMade(level) << "/" << maximumLevel;
+    EXPECT_EQ(DeliveriesMade(1), 0) << "a new campaign has made none";
 }
 
 TEST(BuildHud, EnergyUsageIsColouredByWhatIsLeft)
