@@ -149,8 +149,10 @@ void LevelSelectScene::Update(float)
     if (Entity* player = EntityManager::Get().GetPlayerShip())
     {
         const float zoom = currentCamera != nullptr ? currentCamera->currentZoom : 1.0f;
+        // The ship sits below the destinations; its x stays where it is (scaled again every
+        // frame, it ran off to infinity in a window smaller than the one the game opened).
         if (Transform* transform = player->GetComponent<Transform>())
-            transform->position = {transform->position.x / windowScale,
+            transform->position = {transform->position.x,
                                    -(zoom / 2.5f) * static_cast<float>(screenHeight) / windowScale};
         if (const Ship* ship = player->GetComponent<Ship>(); ship != nullptr && currentCamera != nullptr)
         {

@@ -97,6 +97,20 @@ TEST_F(MapGame, TheMapShowsTheThreeDestinationsWithTheirDetails)
     EXPECT_EQ(EntityManager::Get().FindEntities("DottedLine").size(), 4u) << "three courses and the one flown";
 }
 
+// In a window smaller than the one the game opened with, the ship on the map holds its place
+// instead of drifting off frame by frame.
+TEST_F(MapGame, TheShipHoldsItsPlaceOnTheMapInASmallWindow)
+{
+    Transform& transform = *EntityManager::Get().GetPlayerShip()->GetComponent<Transform>();
+    transform.position.x = 30.0f;
+    const float scale = windowScale;
+    windowScale = 0.5f;
+    Run(1.0f);
+    const float x = transform.position.x;
+    windowScale = scale;
+    EXPECT_FLOAT_EQ(x, 30.0f);
+}
+
 TEST_F(MapGame, AClickStartsTheCountdownASecondTakesItBackAndTheThirdLaunches)
 {
     ClickMarker(1);
