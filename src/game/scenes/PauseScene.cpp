@@ -272,7 +272,6 @@ const std::vector<Slider>& OptionsSliders()
          {
              sfxVolume = static_cast<float>(value) / 100.0f;
              AudioSystem::Get().SetSfxVolume(sfxVolume);
-             OptionChanged();
          }},
         {"buttonMusic", "##SliderWindowMusic", "##SliderMusic", 0, 100, nullptr,
          [] { return static_cast<int>(musicVolume * 100.0f); },
@@ -280,7 +279,6 @@ const std::vector<Slider>& OptionsSliders()
          {
              musicVolume = static_cast<float>(value) / 100.0f;
              AudioSystem::Get().SetMusicVolume(musicVolume);
-             OptionChanged();
          }},
     };
     return sliders;
@@ -292,12 +290,7 @@ const std::vector<Slider>& AccessibilitySliders()
         {"buttonStationBackground", "##SliderWindowStationBackground", "##SliderStationBackground", 0, 3,
          StationBackgroundNames, [] { return stationBackgroundChoice; }, ApplyStationBackground},
         {"buttonColorblindMode", "##SliderWindowColorblindMode", "##SliderColorblindMode", 0, 3, ColorblindNames,
-         [] { return colorBlindMode; },
-         [](int value)
-         {
-             colorBlindMode = value;
-             OptionChanged();
-         }},
+         [] { return colorBlindMode; }, [](int value) { colorBlindMode = value; }},
         {"buttonColorblindIntensity", "##SliderWindowColorblindIntensity", "##SliderColorblindIntensity", 0, 100,
          nullptr, [] { return static_cast<int>(colorFilterIntensity * 100.0f); },
          [](int value) { colorFilterIntensity = static_cast<float>(value) / 100.0f; }},
@@ -357,10 +350,9 @@ void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, s
                 {
                     float value = mouseSensitivity;
                     if (ImGui::SliderFloat("##SliderMouseSensitivity", &value, 1.0f, 4.0f, "%1.0f"))
-                    {
                         mouseSensitivity = std::clamp(value, 1.0f, 4.0f);
+                    if (ImGui::IsItemDeactivatedAfterEdit())
                         OptionChanged();
-                    }
                 });
     for (const Slider& slider : sliders)
     {
@@ -375,6 +367,9 @@ void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, s
                     slider.names != nullptr ? slider.names[std::clamp(value, slider.low, slider.high)] : "%d";
                 if (ImGui::SliderInt(slider.slider, &value, slider.low, slider.high, format))
                     slider.write(value);
+                // Written once the slider is let go, not on every frame of the drag.
+                if (ImGui::IsItemDeactivatedAfterEdit())
+                    OptionChanged();
             });
     }
     // A control hovered while shown means the pointer has moved on: the open slider closes.

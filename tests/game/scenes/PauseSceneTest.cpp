@@ -384,7 +384,9 @@ TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
     EXPECT_NE(ImGui::FindWindowByName("##SliderWindowMusic"), nullptr);
     game.CaptureFrame().Keep("pause-music-slider.png");
 
-    // Dragged to its left end: the music is off, and the file says so.
+    // Dragged to its left end: the music is off, and the file says so, written once when the
+    // slider is let go rather than on every frame of the drag.
+    const std::size_t logBefore = game.TraceLog().size();
     game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
     game.StepFrames(2);
     game.PointAt(static_cast<int>(music->pos.x) - 20, y);
@@ -392,6 +394,12 @@ TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
     game.StepFrames(2);
     EXPECT_FLOAT_EQ(musicVolume, 0.0f);
     EXPECT_FLOAT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["VolumeMusic"].get<float>(), 0.0f);
+    const std::string log = game.TraceLog().substr(logBefore);
+    std::size_t writes = 0;
+    for (std::size_t at = log.find("Saving JSON to file"); at != std::string::npos;
+         at = log.find("Saving JSON to file", at + 1))
+        ++writes;
+    EXPECT_EQ(writes, 1u) << log;
 
     // Another control under the pointer brings the button back.
     const UiButton* sfx = Find<UiButton>("buttonVFX");
