@@ -65,6 +65,37 @@ protected:
         game.StepFrames(3);
     }
 
+    // The station after its enter fade (which covers the screen and takes the clicks), the
+    // player's ship cut down to its control room with 1000 to spend; null without a ship.
+    Entity* StationWithOnlyTheControlRoom()
+    {
+        optionPicked = true;
+        SwitchToStation();
+        Run(1.5f);
+        Entity* entity = EntityManager::Get().GetPlayerShip();
+        if (entity == nullptr)
+            return nullptr;
+        std::erase_if(entity->GetComponent<Ship>()->buildings,
+                      [](const auto& entry) {
+                          return entry.first != Vec2i{0, 0};
+                      });
+        entity->GetComponent<PlayerShipController>()->money = 1000.0f;
+        return entity;
+    }
+
+    // Ctrl+Z with Z held for one frame only: undo repeats while the key is held, and a few
+    // slow frames (a sanitized build on a busy machine) outlast the repeat delay.
+    void UndoOnce()
+    {
+        game.KeyDown(GLFW_KEY_LEFT_CONTROL);
+        game.StepFrames(1);
+        game.KeyDown(GLFW_KEY_Z);
+        game.StepFrames(1);
+        game.KeyUp(GLFW_KEY_Z);
+        game.KeyUp(GLFW_KEY_LEFT_CONTROL);
+        game.StepFrames(2);
+    }
+
     static constexpr Vec2i Centre{960, 540};
     static constexpr int Cell = 80;
 
@@ -197,14 +228,9 @@ TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
 // dragged onto the ship, Ctrl+Z and the tool keys change nothing.
 TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
 {
-    optionPicked = true;
-    SwitchToStation();
-    Run(1.5f);
-    Entity* entity = EntityManager::Get().GetPlayerShip();
+    Entity* entity = StationWithOnlyTheControlRoom();
     ASSERT_NE(entity, nullptr);
     Ship& ship = *entity->GetComponent<Ship>();
-    std::erase_if(ship.buildings, [](const auto& entry) { return entry.first != Vec2i{0, 0}; });
-    entity->GetComponent<PlayerShipController>()->money = 1000.0f;
     buildHud.SelectTile("CargoTile");
     buildHud.SelectTool("Pencil");
     Drag({1, 0}, {2, 0});
@@ -221,13 +247,7 @@ TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
     game.StepFrames(3);
     game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
     game.StepFrames(2);
-    game.KeyDown(GLFW_KEY_LEFT_CONTROL);
-    game.StepFrames(1);
-    game.KeyDown(GLFW_KEY_Z);
-    game.StepFrames(1);
-    game.KeyUp(GLFW_KEY_Z);
-    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
-    game.StepFrames(2);
+    UndoOnce();
     Tap(GLFW_KEY_R);
     EXPECT_EQ(ship.buildings.size(), 3u) << "behind the menu\n" << Layout(ship);
     EXPECT_FALSE(ship.buildings.contains({-1, 0})) << Layout(ship);
@@ -241,14 +261,9 @@ TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
 
 TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
 {
-    optionPicked = true;
-    SwitchToStation();
-    Run(1.5f); // the enter fade covers the screen, and takes the clicks, until it is over
-    Entity* entity = EntityManager::Get().GetPlayerShip();
+    Entity* entity = StationWithOnlyTheControlRoom();
     ASSERT_NE(entity, nullptr);
     Ship& ship = *entity->GetComponent<Ship>();
-    std::erase_if(ship.buildings, [](const auto& entry) { return entry.first != Vec2i{0, 0}; });
-    entity->GetComponent<PlayerShipController>()->money = 1000.0f;
 
     buildHud.SelectTile("CargoTile");
     buildHud.SelectTool("Rectangle");
@@ -271,15 +286,7 @@ TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
     Drag({1, 3}, {3, 3});
     EXPECT_FALSE(ship.buildings.contains({2, 3})) << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before + 30.0f);
-    // Z held for one frame only: undo repeats while the key is held, and a few slow frames
-    // (a sanitized build on a busy machine) outlast the repeat delay and undo the move too.
-    game.KeyDown(GLFW_KEY_LEFT_CONTROL);
-    game.StepFrames(1);
-    game.KeyDown(GLFW_KEY_Z);
-    game.StepFrames(1);
-    game.KeyUp(GLFW_KEY_Z);
-    game.KeyUp(GLFW_KEY_LEFT_CONTROL);
-    game.StepFrames(2);
+    UndoOnce();
     EXPECT_TRUE(ship.buildings.contains({2, 3})) << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before);
 }
