@@ -170,8 +170,12 @@ inline std::optional<std::pair<float, float>> ArrowDirection()
                      static_cast<float>(screen.height / 2.0 - sy / count)};
 }
 
-// Holds the thrust keys toward the end point, turning them as the arrow moves, until the
-// game reports the reward scene; the number of output lines read by then, or -1.
+// Thrusts toward the end point by the edge arrow until the game reports the reward scene;
+// the number of output lines read by then, or -1. The keys give only eight directions, and
+// a ship held on the nearest of them can pass the end point wide on every approach; so each
+// axis is pulsed in proportion to its part of the arrow's direction (a running remainder
+// decides each short step), and the ship's mean course points at the end point itself.
+// While the end point is in view the last course is kept: it came into view along it.
 inline int FlyToTheEndPoint(GameProcess& game, int seen, double seconds)
 {
     const int keys[] = {GLFW_KEY_W, GLFW_KEY_S, GLFW_KEY_A, GLFW_KEY_D};
@@ -182,23 +186,36 @@ inline int FlyToTheEndPoint(GameProcess& game, int seen, double seconds)
             xinput::Key(keys[i], down);
         held[i] = down;
     };
+    // Up and right, in the screen's frame, as fractions of full thrust.
+    float course[2] = {0.0f, 0.0f};
+    float remainder[2] = {0.0f, 0.0f};
     const auto start = std::chrono::steady_clock::now();
     int reached = -1;
     while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds)
     {
-        reached = game.WaitForOutput("Switching to scene RewardScene", 0.1, seen);
+        reached = game.WaitForOutput("Switching to scene RewardScene", 0.05, seen);
         if (reached >= 0)
             break;
         if (const auto direction = ArrowDirection())
         {
             const auto [dx, dy] = *direction;
-            const float length = std::hypot(dx, dy);
-            hold(0, dy > 0.35f * length);
-            hold(1, dy < -0.35f * length);
-            hold(2, dx < -0.35f * length);
-            hold(3, dx > 0.35f * length);
+            const float length = std::max(std::hypot(dx, dy), 1.0f);
+            course[0] = dy / length;
+            course[1] = dx / length;
         }
-        Pause(700ms);
+        bool on[2] = {};
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            remainder[axis] += std::fabs(course[axis]);
+            on[axis] = remainder[axis] >= 0.5f;
+            if (on[axis])
+                remainder[axis] -= 1.0f;
+        }
+        hold(0, on[0] && course[0] > 0.0f);
+        hold(1, on[0] && course[0] < 0.0f);
+        hold(2, on[1] && course[1] < 0.0f);
+        hold(3, on[1] && course[1] > 0.0f);
+        Pause(150ms);
     }
     for (int i = 0; i < 4; ++i)
         hold(i, false);
