@@ -333,58 +333,81 @@ void SliderWindow(const UiButton& button, const char* window, DrawSlider&& draw)
     ImGui::PopStyleVar(7);
 }
 
-// Runs each slider whose button is hovered, then lets the others' buttons back once another
-// control of the page is under the pointer.
-void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, std::size_t rowCount,
-                    bool withSensitivity)
+// Closes the open slider: its button comes back without the hover it kept while hidden.
+void CloseSlider(std::string& open)
 {
-    auto run = [](UiButton& button, const char* window, auto&& draw)
-    {
-        button.hidden = true;
-        SliderWindow(button, window, draw);
-    };
-    if (withSensitivity)
-        if (UiButton* button = Live<UiButton>("buttonMouseSensitivity"); button != nullptr && button->hovered)
-            run(*button, "##SliderWindowMouseSensitivity",
-                []
-                {
-                    float value = mouseSensitivity;
-                    if (ImGui::SliderFloat("##SliderMouseSensitivity", &value, 1.0f, 4.0f, "%1.0f"))
-                        mouseSensitivity = std::clamp(value, 1.0f, 4.0f);
-                    if (ImGui::IsItemDeactivatedAfterEdit())
-                        OptionChanged();
-                });
-    for (const Slider& slider : sliders)
-    {
-        UiButton* button = Live<UiButton>(slider.control);
-        if (button == nullptr || !button->hovered || button->hidden)
-            continue;
-        run(*button, slider.window,
-            [&slider]
-            {
-                int value = slider.read();
-                const char* format =
-                    slider.names != nullptr ? slider.names[std::clamp(value, slider.low, slider.high)] : "%d";
-                if (ImGui::SliderInt(slider.slider, &value, slider.low, slider.high, format))
-                    slider.write(value);
-                // Written once the slider is let go, not on every frame of the drag.
-                if (ImGui::IsItemDeactivatedAfterEdit())
-                    OptionChanged();
-            });
-    }
-    // A control hovered while shown means the pointer has moved on: the open slider closes.
+    if (UiButton* button = open.empty() ? nullptr : Live<UiButton>(open.c_str()))
+        button->hovered = false;
+    open.clear();
+}
+
+// Runs the page's open slider. A slider's button is hidden under its slider and so keeps the
+// hover it had when it opened; any other slider button hovered has just been reached by the
+// pointer and takes over, so only one slider is ever open. Another control under the pointer
+// closes it.
+void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, std::size_t rowCount,
+                    bool withSensitivity, std::string& open)
+{
+    bool onPage = false;
     for (std::size_t i = 0; i < rowCount; ++i)
+        onPage = onPage || (rows[i].kind == ControlKind::Slider && rows[i].control == open);
+    if (!onPage)
+        CloseSlider(open);
+    const std::string wasOpen = open;
+    const auto reached = [&wasOpen](const char* name)
     {
+        const UiButton* button = Live<UiButton>(name);
+        return name != wasOpen && button != nullptr && button->hovered && !button->hidden;
+    };
+    if (withSensitivity && reached("buttonMouseSensitivity"))
+        open = "buttonMouseSensitivity";
+    for (const Slider& slider : sliders)
+        if (reached(slider.control))
+            open = slider.control;
+    for (std::size_t i = 0; i < rowCount; ++i)
         if (rows[i].kind != ControlKind::Slider)
-            continue;
-        UiButton* slider = Live<UiButton>(rows[i].control);
-        if (slider == nullptr)
-            continue;
-        for (std::size_t j = 0; j < rowCount; ++j)
-            if (const UiButton* other = Live<UiButton>(rows[j].control);
-                j != i && other != nullptr && other->hovered && !other->hidden)
-                slider->hovered = false;
+            if (const UiButton* other = Live<UiButton>(rows[i].control);
+                other != nullptr && other->hovered && !other->hidden)
+                CloseSlider(open);
+    for (std::size_t i = 0; i < rowCount; ++i)
+        if (rows[i].kind == ControlKind::Slider && rows[i].control != open)
+            if (UiButton* button = Live<UiButton>(rows[i].control))
+                button->hovered = false;
+    UiButton* button = open.empty() ? nullptr : Live<UiButton>(open.c_str());
+    if (button == nullptr || !button->hovered)
+    {
+        open.clear();
+        return;
     }
+    button->hidden = true;
+    if (open == "buttonMouseSensitivity")
+    {
+        SliderWindow(*button, "##SliderWindowMouseSensitivity",
+                     []
+                     {
+                         float value = mouseSensitivity;
+                         if (ImGui::SliderFloat("##SliderMouseSensitivity", &value, 1.0f, 4.0f, "%1.0f"))
+                             mouseSensitivity = std::clamp(value, 1.0f, 4.0f);
+                         if (ImGui::IsItemDeactivatedAfterEdit())
+                             OptionChanged();
+                     });
+        return;
+    }
+    for (const Slider& slider : sliders)
+        if (slider.control == open)
+            SliderWindow(*button, slider.window,
+                         [&slider]
+                         {
+                             int value = slider.read();
+                             const char* format = slider.names != nullptr
+                                                      ? slider.names[std::clamp(value, slider.low, slider.high)]
+                                                      : "%d";
+                             if (ImGui::SliderInt(slider.slider, &value, slider.low, slider.high, format))
+                                 slider.write(value);
+                             // Written once the slider is let go, not on every frame of the drag.
+                             if (ImGui::IsItemDeactivatedAfterEdit())
+                                 OptionChanged();
+                         });
 }
 
 // A panel frame; one that blocks the mouse keeps clicks from the scene's elements under it.
@@ -655,12 +678,16 @@ void PauseScene::ShowPage()
     {
     case 1:
         showRows(OptionsRows);
-        RunPageSliders(OptionsSliders(), OptionsRows, std::size(OptionsRows), false);
+        RunPageSliders(OptionsSliders(), OptionsRows, std::size(OptionsRows), false, openSlider);
         break;
     case 2:
         showRows(AccessibilityRows);
-        RunPageSliders(AccessibilitySliders(), AccessibilityRows, std::size(AccessibilityRows), true);
+        RunPageSliders(AccessibilitySliders(), AccessibilityRows, std::size(AccessibilityRows), true, openSlider);
         break;
+    default: CloseSlider(openSlider); break;
+    }
+    switch (pausePage)
+    {
     case 3: SetHidden(ControlsPicture.name, false); break;
     case 4:
         for (const TutorialButton& button : TutorialButtons)

@@ -27,6 +27,7 @@ private:
     int builtWidth = -1;
     int builtHeight = -1;
     bool returnToTitle = false; // "Yes" to the title question: the switch waits for the next update
+    std::string openSlider;     // the control whose slider shows in its place, or none
 };
 
 // What the pause menu shows: 0 nothing, 1 Options, 2 Accessibility, 3 Controls, 4 Tutorial,

@@ -409,6 +409,30 @@ TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
     EXPECT_EQ(music->label, "Off");
 }
 
+// From one open slider straight onto the next: the first closes, only one is ever open.
+TEST_F(PauseMenu, OnlyTheLastSliderReachedIsOpen)
+{
+    Escape();
+    const UiButton* sfx = Find<UiButton>("buttonSFX");
+    const UiButton* music = Find<UiButton>("buttonMusic");
+    ASSERT_NE(sfx, nullptr);
+    ASSERT_NE(music, nullptr);
+    const auto pointAtMiddle = [this](const UiButton* button)
+    {
+        game.PointAt(static_cast<int>(button->pos.x + button->size.x / 2.0f),
+                     static_cast<int>(button->pos.y + button->size.y / 2.0f));
+        game.StepFrames(3);
+    };
+    pointAtMiddle(sfx);
+    ASSERT_TRUE(sfx->hidden) << "the effects slider opens";
+    pointAtMiddle(music);
+    EXPECT_TRUE(music->hidden) << "the music slider opens";
+    EXPECT_FALSE(sfx->hidden) << "the effects slider closes as the music one opens";
+    pointAtMiddle(sfx);
+    EXPECT_TRUE(sfx->hidden);
+    EXPECT_FALSE(music->hidden);
+}
+
 TEST_F(PauseMenu, AResizedWindowRebuildsTheMenuAtItsNewCentre)
 {
     Escape();
