@@ -52,20 +52,61 @@ std::int32_t OutlineMask(Vec2i cell, const TileSet& cells)
     return mask;
 }
 
-void ComputeOutline(const Ship& ship, OutlineMap& outline)
+namespace
 {
-    outline.clear();
-    for (const Vec2i& edge : ship.edgeTiles)
+// The pieces around one group of tiles, against that group's edge tiles alone.
+void AppendGroupOutline(const Ship& ship, const TileSet& edges, OutlineMap& outline)
+{
+    for (const Vec2i& edge : edges)
         for (Vec2i step : OutlineNeighbours)
         {
             const Vec2i cell = edge + step;
             if (ship.buildings.contains(cell))
                 continue;
-            const std::int32_t frame = OutlineFrameTable[static_cast<std::size_t>(OutlineMask(cell, ship.edgeTiles))];
+            const std::int32_t frame = OutlineFrameTable[static_cast<std::size_t>(OutlineMask(cell, edges))];
             if (frame != NoOutline)
                 outline.Append(cell, frame);
         }
-    // A cell next to several edge tiles was met once per tile, always with the same frame.
+}
+}
+
+void ComputeOutline(const Ship& ship, OutlineMap& outline)
+{
+    outline.clear();
+    const std::vector<Vec2i> loose = ship.DisconnectedTiles();
+    if (loose.empty())
+        AppendGroupOutline(ship, ship.edgeTiles, outline);
+    else
+    {
+        // Tiles cut off from the control room are outlined island by island, so no piece
+        // in the gap between an island and the hull joins the two.
+        TileSet left(loose.begin(), loose.end());
+        TileSet edges;
+        for (const Vec2i& edge : ship.edgeTiles)
+            if (!left.contains(edge))
+                edges.insert(edge);
+        AppendGroupOutline(ship, edges, outline);
+        std::vector<Vec2i> frontier;
+        while (!left.empty())
+        {
+            edges.clear();
+            frontier.assign(1, *left.begin());
+            left.erase(left.begin());
+            while (!frontier.empty())
+            {
+                const Vec2i cell = frontier.back();
+                frontier.pop_back();
+                if (ship.edgeTiles.contains(cell))
+                    edges.insert(cell);
+                for (Vec2i step : OutlineNeighbours)
+                    if (left.erase(cell + step) != 0)
+                        frontier.push_back(cell + step);
+            }
+            AppendGroupOutline(ship, edges, outline);
+        }
+    }
+    // A cell next to several edge tiles of a group was met once per tile, always with the
+    // same piece; a cell between two groups keeps one piece for each.
     outline.Sort();
 }
 

@@ -19,7 +19,8 @@ using TileSet = std::unordered_set<Vec2i, TileHash>;
 std::int32_t OutlineMask(Vec2i cell, const TileSet& cells);
 
 // The outline pieces the hull's edge tiles call for: every empty neighbour cell of an
-// edge tile whose mask gives a piece.
+// edge tile whose mask gives a piece. Tiles cut off from the control room are outlined
+// apart from the hull, an island at a time.
 void ComputeOutline(const Ship& ship, OutlineMap& outline);
 
 // The hull's instance records in drawing order: bodies and cracks, the outline (or the

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-// Outline cells with their sheet frames, sorted by cell (TileLess). A flat vector rather
+// Outline cells with their sheet frames, sorted by cell (TileLess) and then frame; a cell
+// between two separately outlined groups of tiles holds a piece of each. A flat vector rather
 // than a tree: every ship rebuilds its outline each frame, and a cleared vector keeps its
 // storage, so a warm frame allocates nothing.
 class OutlineMap
@@ -30,17 +31,20 @@ public:
 
     // Appends without ordering; Sort() must follow before any lookup.
     void Append(Vec2i cell, std::int32_t frame) { entries.emplace_back(cell, frame); }
-    // Orders the cells and keeps the first entry of each.
+    // Orders the entries and drops repeats of the same piece in the same cell.
     void Sort()
     {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return TileLess{}(a.first, b.first); });
-        entries.erase(std::unique(entries.begin(), entries.end(),
-                                  [](const Entry& a, const Entry& b) { return a.first == b.first; }),
-                      entries.end());
+        std::sort(entries.begin(), entries.end(), Less);
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     }
 
-    // The frame stored for the cell, or null.
+    // True when the cell holds that piece.
+    bool Contains(Vec2i cell, std::int32_t frame) const
+    {
+        return std::binary_search(entries.begin(), entries.end(), Entry{cell, frame}, Less);
+    }
+
+    // The first frame stored for the cell, or null.
     const std::int32_t* Find(Vec2i cell) const
     {
         const auto it = std::lower_bound(entries.begin(), entries.end(), cell,
@@ -49,7 +53,7 @@ public:
     }
 
     bool contains(Vec2i cell) const { return Find(cell) != nullptr; }
-    // The frame stored for the cell; std::out_of_range when there is none.
+    // The first frame stored for the cell; std::out_of_range when there is none.
     std::int32_t at(Vec2i cell) const
     {
         if (const std::int32_t* frame = Find(cell))
@@ -60,5 +64,12 @@ public:
     bool operator==(const OutlineMap& other) const = default;
 
 private:
+    static bool Less(const Entry& a, const Entry& b)
+    {
+        if (TileLess{}(a.first, b.first))
+            return true;
+        return a.first == b.first && a.second < b.second;
+    }
+
     std::vector<Entry> entries;
 };

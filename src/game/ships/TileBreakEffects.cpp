@@ -224,11 +224,8 @@ void RefreshOutline(Entity& shipEntity, Ship& ship)
     OutlineMap& now = ship.outlineScratch;
     ComputeOutline(ship, now);
     for (const auto& [cell, frame] : ship.outlineTiles)
-    {
-        const std::int32_t* still = now.Find(cell);
-        if (still == nullptr || *still != frame)
+        if (!now.Contains(cell, frame))
             Chunks(shipEntity, cell, frame, shipEntity.zLevel + 1.0f);
-    }
     // The outline is now the hull's as it stands, so a second break in the same frame
     // bursts only the pieces that it changes.
     ship.outlineTiles.swap(now);

@@ -35,6 +35,18 @@ TEST(HullOutline, ASingleTileGetsEightPiecesAroundIt)
     EXPECT_EQ(OutlineMask({-1, 0}, {{0, 0}}), 8);
 }
 
+// A tile one cell away from the control room is cut off: each gets its own ring, and the
+// cells of the gap hold a piece of both rings instead of one piece joining them.
+TEST(HullOutline, ACutOffTileIsOutlinedApartFromTheHull)
+{
+    OutlineMap outline;
+    ComputeOutline(Hull({{0, 0}, {2, 0}}), outline);
+    const OutlineMap expected = {
+        {{-1, -1}, 0}, {{0, -1}, 8}, {{1, -1}, 3}, {{1, 0}, 11}, {{1, 1}, 2}, {{0, 1}, 10}, {{-1, 1}, 1}, {{-1, 0}, 9},
+        {{1, -1}, 0},  {{2, -1}, 8}, {{3, -1}, 3}, {{3, 0}, 11}, {{3, 1}, 2}, {{2, 1}, 10}, {{1, 1}, 1},  {{1, 0}, 9}};
+    EXPECT_EQ(outline, expected);
+}
+
 TEST(HullOutline, ABlockIsRingedByItsSixteenNeighbourCells)
 {
     Ship block;
