@@ -5,5 +5,6 @@ float sfxVolume = 1.0f;
 float musicVolume = 1.0f;
 int colorBlindMode = 0;
 bool epilepsyMode = false;
+bool cameraFollow = false;
 float colorFilterIntensity = 0.5f;
 int stationBackgroundChoice = 0;

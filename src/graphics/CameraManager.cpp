@@ -156,7 +156,19 @@ void CameraManager::SetCamera(const std::string& name)
         TraceFormat("[Error] Camera {} in {} could not be read ({}); keeping its loaded settings", name,
                     CamerasConfigPath, error.what());
     }
+    it->rotateWithShip = turnWithShip;
     currentCamera = &*it;
+}
+
+void CameraManager::SetTurnWithShip(bool on)
+{
+    turnWithShip = on;
+    for (Camera& camera : cameras)
+    {
+        camera.rotateWithShip = on;
+        if (!on)
+            camera.currentRotation = 0.0f;
+    }
 }
 
 void SetCamera(const std::string& name)

@@ -35,6 +35,10 @@ public:
     // switch restores the configured position, zoom and rotation and ends any shake.
     void SetCamera(const std::string& name);
 
+    // The player's camera-follow choice, for every camera from now on and over what the
+    // file says of each: on, the view turns with the player ship; off, it stands upright.
+    void SetTurnWithShip(bool on);
+
     const std::vector<Camera>& Cameras() const { return cameras; }
 
 private:
@@ -46,6 +50,7 @@ private:
 
     std::vector<Camera> cameras;
     bool dragArmed = true;
+    bool turnWithShip = false;
     Vec2f grabPoint;
 };
 

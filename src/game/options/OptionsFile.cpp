@@ -6,6 +6,7 @@
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
+#include "graphics/CameraManager.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/WindowState.h"
@@ -87,6 +88,7 @@ const std::vector<OptionKey>& OptionKeys()
         FloatOption("MouseSensitivity", mouseSensitivity, 0.0, 100.0),
         IntOption("ColorblindMode", colorBlindMode, 0, 3),
         BoolOption("EpilepsyMode", epilepsyMode),
+        BoolOption("CameraFollow", cameraFollow),
     };
     return keys;
 }
@@ -129,6 +131,7 @@ void ApplyOptions()
     AudioSystem& audio = AudioSystem::Get();
     audio.SetSfxVolume(sfxVolume);
     audio.SetMusicVolume(musicVolume);
+    CameraManager::Get().SetTurnWithShip(cameraFollow);
 }
 
 void LoadOptions()

@@ -21,6 +21,7 @@ bool SaveOptions();
 // The option variables as the file holds them.
 Json OptionsJson();
 
-// The effect flags and group volumes the options ask for: decorative effects on or off by
-// "VFX", the sound groups at the clamped volumes.
+// The effect flags, group volumes and camera turn the options ask for: decorative effects
+// on or off by "VFX", the sound groups at the clamped volumes, every camera turning with the
+// ship or not by "CameraFollow".
 void ApplyOptions();

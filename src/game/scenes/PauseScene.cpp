@@ -233,11 +233,9 @@ std::function<void()> ControlAction(const char* control)
     if (name == "buttonCameraMode")
         return []
         {
-            if (currentCamera == nullptr)
-                return;
-            currentCamera->rotateWithShip = !currentCamera->rotateWithShip;
-            if (!currentCamera->rotateWithShip)
-                currentCamera->currentRotation = 0.0f;
+            cameraFollow = !cameraFollow;
+            CameraManager::Get().SetTurnWithShip(cameraFollow);
+            OptionChanged();
         };
     if (name == "buttonEpilepsyMode")
         return []
@@ -634,7 +632,7 @@ void PauseScene::RefreshControls()
     ShowToggle("buttonFullscreen", fullscreen);
     ShowToggle("buttonVSync", vSync);
     ShowToggle("buttonVFX", vfx);
-    ShowToggle("buttonCameraMode", currentCamera != nullptr && currentCamera->rotateWithShip);
+    ShowToggle("buttonCameraMode", cameraFollow);
     ShowToggle("buttonEpilepsyMode", epilepsyMode);
     for (const auto& [name, value] : {std::pair{"buttonSFX", sfxVolume}, std::pair{"buttonMusic", musicVolume}})
     {

@@ -7,6 +7,8 @@
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
 #include "game/options/OptionsFile.h"
+#include "graphics/Camera.h"
+#include "graphics/CameraManager.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
@@ -136,7 +138,8 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
             for (const auto& [key, value] : file.items())
                 keys.push_back(key);
             EXPECT_EQ(keys, (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
-                                                      "MouseSensitivity", "ColorblindMode", "EpilepsyMode"}));
+                                                      "MouseSensitivity", "ColorblindMode", "EpilepsyMode",
+                                                      "CameraFollow"}));
             EXPECT_TRUE(file["VSync"].is_boolean());
             EXPECT_TRUE(file["ColorblindMode"].is_number_integer());
             EXPECT_FLOAT_EQ(file["VolumeSFX"].get<float>(), c.sfxAfter);
@@ -352,6 +355,34 @@ TEST_F(PauseMenu, SensitivityFromTheFileIsClampedOnceTheMenuRuns)
     EXPECT_FLOAT_EQ(mouseSensitivity, 4.0f);
     TogglePauseMenu();
     game.StepFrames(1);
+}
+
+// Camera follow is the player's choice for every camera, not a setting of the one in use:
+// it holds after a camera switch (which reads the camera's file) and across a restart.
+TEST_F(PauseMenu, CameraFollowTurnsEveryCameraAndIsKept)
+{
+    Escape();
+    Click("buttonNavAccessibility");
+    ASSERT_TRUE(Shown("buttonCameraMode"));
+    Click("buttonCameraMode");
+    EXPECT_TRUE(cameraFollow);
+    EXPECT_EQ(Find<UiButton>("buttonCameraMode")->label, "On");
+    EXPECT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["CameraFollow"], true);
+    SetCamera("StationCam");
+    ASSERT_NE(currentCamera, nullptr);
+    EXPECT_TRUE(currentCamera->rotateWithShip) << "a camera switched to turns with the ship too";
+
+    cameraFollow = false; // as at a new start, before the file is read
+    CameraManager::Get().SetTurnWithShip(false);
+    LoadOptions();
+    EXPECT_TRUE(cameraFollow);
+    for (const Camera& camera : CameraManager::Get().Cameras())
+        EXPECT_TRUE(camera.rotateWithShip) << camera.name;
+
+    Click("buttonCameraMode");
+    EXPECT_FALSE(cameraFollow);
+    EXPECT_FALSE(currentCamera->rotateWithShip);
+    EXPECT_FLOAT_EQ(currentCamera->currentRotation, 0.0f) << "off stands the view upright";
 }
 
 TEST_F(PauseMenu, PhotosensitiveModeTurnsTheEffectsOffAndTheFileFollows)
