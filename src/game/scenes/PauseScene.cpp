@@ -52,6 +52,7 @@ constexpr Color LabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* LabelFont = "PauseMenuSubHeader";
 constexpr const char* HeaderName = "pauseHeader";
 constexpr const char* UpgradesWindow = "Acquired Upgrades";
+constexpr const char* UnsavedNoticeWindow = "##OptionsUnsaved";
 
 // The panel's corner (X, Y) and the top of its content area (C), in window pixels.
 struct Panel
@@ -194,10 +195,32 @@ void ShowToggle(const char* name, bool on)
     Style(name, on ? PauseSelectedStyle() : PauseNormalStyle(), &label);
 }
 
+// True while the last write of the options failed: the menu says so under its pages.
+bool optionsUnsaved = false;
+
 // The options the player changes are written at once, so a crash keeps them.
 void OptionChanged()
 {
-    SaveOptions();
+    optionsUnsaved = !SaveOptions();
+}
+
+// One line at the foot of the panel while the options cannot be written.
+void DrawUnsavedNotice(const Panel& panel)
+{
+    if (!optionsUnsaved || (pausePage != 1 && pausePage != 2))
+        return;
+    ImGui::SetNextWindowPos(ImVec2(panel.x + 320.0f, panel.y + PanelHeight - 48.0f));
+    ImGui::SetNextWindowSize(ImVec2(PanelWidth - 340.0f, 40.0f));
+    ImGui::Begin(UnsavedNoticeWindow, nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoScrollbar);
+    {
+        const FontScope font("KodeMono-SemiBold@26");
+        ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.35f, 1.0f),
+                           "The options could not be saved: they last until you quit.");
+    }
+    ImGui::End();
 }
 
 void SetVfx(bool on)
@@ -466,6 +489,7 @@ const std::vector<std::string>& FrontWindows()
             for (const Slider& slider : *sliders)
                 all.emplace_back(slider.window);
         all.emplace_back(UpgradesWindow);
+        all.emplace_back(UnsavedNoticeWindow);
         return all;
     }();
     return windows;
@@ -548,6 +572,7 @@ void PauseScene::Update(float)
     BuildAndPlace();
     RefreshControls();
     ShowPage();
+    DrawUnsavedNotice(CurrentPanel());
 }
 
 void PauseScene::DrawFrames() const

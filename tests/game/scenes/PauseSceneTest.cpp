@@ -385,6 +385,29 @@ TEST_F(PauseMenu, CameraFollowTurnsEveryCameraAndIsKept)
     EXPECT_FLOAT_EQ(currentCamera->currentRotation, 0.0f) << "off stands the view upright";
 }
 
+// A change that cannot be written is said under the page until a write succeeds again.
+TEST_F(PauseMenu, AnOptionThatCannotBeWrittenIsSaidOnScreen)
+{
+    Escape();
+    const auto noticeShown = []
+    {
+        const ImGuiWindow* notice = ImGui::FindWindowByName("##OptionsUnsaved");
+        return notice != nullptr && notice->Active;
+    };
+    EXPECT_FALSE(noticeShown());
+    fs::remove_all(OptionsPath());
+    fs::create_directories(OptionsPath()); // a folder where the file goes
+    Click("buttonVFX");
+    game.StepFrames(1);
+    EXPECT_TRUE(noticeShown());
+    game.CaptureFrame().Keep("pause-options-unsaved.png");
+    fs::remove_all(OptionsPath());
+    Click("buttonVFX");
+    game.StepFrames(1);
+    EXPECT_FALSE(noticeShown()) << "the write went through";
+    EXPECT_TRUE(fs::is_regular_file(OptionsPath()));
+}
+
 TEST_F(PauseMenu, PhotosensitiveModeTurnsTheEffectsOffAndTheFileFollows)
 {
     Escape();
