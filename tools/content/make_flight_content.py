@@ -82,6 +82,9 @@ def roaming(target, step, acceleration=0.5, rotation=0.5):
 
 CHARGE = {"active": False}
 SWARMING = {"active": False}
+# Flies toward its partner and away again once close: the two entities named
+# "RandomShip1" and "RandomShip2" are the partners.
+PAIRED = {"active": False}
 
 
 def stationary(radius):
@@ -308,6 +311,36 @@ ENEMIES = [
         "size": "large",
     },
     {
+        "stem": "EnemyShip_TwinPort",
+        "name": "RandomShip1",
+        "role": "twin gunship: keeps close to its twin until the player comes near, then circles",
+        "hull": """
+            .r.r.
+            .SCS.
+            GGSGG
+            .B.B.
+        """,
+        "ai": {"Circling": circling(2600, 1300, 800), "Random": PAIRED},
+        "thrust": (140.0, 190.0),
+        "spawn": (3500.0, 5500.0, 45.0),
+        "size": "small",
+    },
+    {
+        "stem": "EnemyShip_TwinStarboard",
+        "name": "RandomShip2",
+        "role": "the other twin: circles the other way",
+        "hull": """
+            .r.r.
+            .SCS.
+            GGSGG
+            .B.B.
+        """,
+        "ai": {"Circling": circling(2600, 1300, 800, go_right=False), "Random": PAIRED},
+        "thrust": (140.0, 190.0),
+        "spawn": (3500.0, 5500.0, 45.0),
+        "size": "small",
+    },
+    {
         "stem": "EnemyShip_SwarmDrone",
         "role": "swarm drone, comes in packs",
         "hull": """
@@ -486,6 +519,8 @@ SHIPS = {
     "W": "EnemyShip_SwarmWasp",
     "$": "EnemyShip_TreasureHauler",
     "&": "EnemyShip_TreasureGalleon",
+    "<": "EnemyShip_TwinPort",
+    ">": "EnemyShip_TwinStarboard",
 }
 
 HAZARDS = {
@@ -519,17 +554,17 @@ SHIP_TIERS = [
     }),
     (8, 10, {
         "Easy": [("E", 2), ("ER", 1), ("G", 1), ("P", 1), ("DDD", 1)],
-        "Normal": [("ER", 2), ("GE", 1), ("PR", 1), ("LE", 1), ("S", 1), ("DDDD", 1)],
-        "Hard": [("ERR", 2), ("GLE", 1), ("PRR", 1), ("YER", 1), ("SGE", 1), ("WWWD", 1)],
+        "Normal": [("ER", 2), ("GE", 1), ("PR", 1), ("LE", 1), ("S", 1), ("DDDD", 1), ("<>", 1)],
+        "Hard": [("ERR", 2), ("GLE", 1), ("PRR", 1), ("YER", 1), ("SGE", 1), ("WWWD", 1), ("<>E", 1)],
     }),
     (11, 13, {
-        "Easy": [("ER", 2), ("GE", 1), ("PR", 1), ("L", 1), ("DDD", 1), ("$", 0.5)],
-        "Normal": [("ERR", 2), ("GL", 1), ("AE", 1), ("YR", 1), ("SG", 1), ("WWW", 1), ("$E", 0.5)],
-        "Hard": [("GLR", 2), ("ALE", 1), ("YSR", 1), ("HER", 1), ("WWWW", 1), ("$LR", 0.5)],
+        "Easy": [("ER", 2), ("GE", 1), ("PR", 1), ("L", 1), ("DDD", 1), ("$", 0.5), ("<>", 1)],
+        "Normal": [("ERR", 2), ("GL", 1), ("AE", 1), ("YR", 1), ("SG", 1), ("WWW", 1), ("$E", 0.5), ("<>R", 1)],
+        "Hard": [("GLR", 2), ("ALE", 1), ("YSR", 1), ("HER", 1), ("WWWW", 1), ("$LR", 0.5), ("<>LR", 1)],
     }),
     (14, 16, {
         "Easy": [("GL", 2), ("AE", 1), ("YR", 1), ("SG", 1), ("WWW", 1), ("$E", 0.5)],
-        "Normal": [("HLR", 2), ("AGE", 1), ("YSR", 1), ("BER", 1), ("OR", 1), ("WWWW", 1), ("$LR", 0.5)],
+        "Normal": [("HLR", 2), ("AGE", 1), ("YSR", 1), ("BER", 1), ("OR", 1), ("WWWW", 1), ("$LR", 0.5), ("<>HR", 1)],
         "Hard": [("HLRR", 2), ("AGLE", 1), ("YSBR", 1), ("OBRR", 1), ("WWWWW", 1), ("&LRR", 0.5)],
     }),
     (17, 19, {
@@ -719,7 +754,7 @@ def enemy_entity(design):
         "PhysicsAdvanced": {},
         "EnemyShipController": {"enemyAI": {"shipAIs": design["ai"]}, "disabled": False},
     }
-    return entity("EnemyShip", components, 5.0), cells
+    return entity(design.get("name", "EnemyShip"), components, 5.0), cells
 
 
 def asteroid_entity(design):

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ void ExpectWholeHull(const Ship& ship, BuildingType centre)
 
 void CheckEnemy(const Entity& enemy)
 {
-    EXPECT_EQ(enemy.name, "EnemyShip") << "homing shots find their targets by that name";
+    // A Random behaviour finds its partner by name: the pair is named for it, every other
+    // enemy "EnemyShip".
+    const bool paired = enemy.name == "RandomShip1" || enemy.name == "RandomShip2";
+    EXPECT_TRUE(paired || enemy.name == "EnemyShip") << enemy.name;
     const Ship* ship = enemy.GetComponent<Ship>();
     ASSERT_NE(ship, nullptr);
     ExpectWholeHull(*ship, BuildingType::ControlRoom);
@@ -127,6 +131,37 @@ TEST(ShippedFlightContent, EveryEnemyAsteroidAndFieldArchetypeHoldsTogether)
         }
         EXPECT_GE(checked, folder.atLeast) << folder.folder;
     }
+}
+
+// Every behaviour the ships can fly is flown by some shipped enemy, and the paired one
+// (Random) is only ever sent with its partner.
+TEST(ShippedFlightContent, EveryBehaviourIsFlownAndPairsComeTogether)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    const EntityManager& entities = EntityManager::Get();
+    std::set<ShipAIType> flown;
+    for (const auto& file : fs::directory_iterator("Entities/Enemies"))
+        if (const auto* archetype = entities.FindArchetype(file.path().stem().string()))
+            if (const auto* controller = archetype->prototype->GetComponent<EnemyShipController>())
+                for (const auto& [type, behaviour] : controller->behaviours)
+                    flown.insert(type);
+    for (int type = 0; type < 7; ++type)
+        EXPECT_TRUE(flown.contains(static_cast<ShipAIType>(type)))
+            << ShipAIShortName(static_cast<ShipAIType>(type)) << " is flown by no shipped enemy";
+
+    for (const EventGroup& group : shipGroups.groups)
+        for (const Event& event : group.eventData)
+        {
+            int first = 0, second = 0;
+            for (const std::string& name : event.archetypes)
+                if (const auto* archetype = entities.FindArchetype(name))
+                {
+                    first += archetype->prototype->name == "RandomShip1";
+                    second += archetype->prototype->name == "RandomShip2";
+                }
+            EXPECT_EQ(first, second) << event.name << ": a twin without its partner only drifts";
+        }
 }
 
 TEST(ShippedFlightContent, EventsNameOnlyArchetypesAndCoverEveryLevelExplicitly)

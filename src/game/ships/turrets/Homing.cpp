@@ -5,6 +5,7 @@
 #include "engine/Angles.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/ai/EnemyShipController.h"
 #include "game/ships/turrets/Projectile.h"
 #include "physics/Rotation.h"
 #include "physics/TurnController.h"
@@ -34,15 +35,18 @@ std::optional<Vec2f> HostileShipPosition(const Entity* shooter, Vec2f from)
         const Transform* at = player != nullptr ? player->GetComponent<Transform>() : nullptr;
         return at != nullptr ? std::optional(at->position) : std::nullopt;
     }
+    // Enemies are known by their controller, not their name: a pair that flies together is
+    // named for the pairing.
     std::optional<Vec2f> nearest;
-    for (const Entity* enemy : entities.FindEntities("EnemyShip"))
-    {
-        const Transform* at = enemy->GetComponent<Transform>();
-        if (at == nullptr || !Alive(*enemy))
-            continue;
-        if (!nearest || (at->position - from).LengthSquared() < (*nearest - from).LengthSquared())
-            nearest = at->position;
-    }
+    entities.ForEachEntity(
+        [&](const Entity& enemy)
+        {
+            const Transform* at = enemy.GetComponent<Transform>();
+            if (at == nullptr || enemy.GetComponent<EnemyShipController>() == nullptr || !Alive(enemy))
+                return;
+            if (!nearest || (at->position - from).LengthSquared() < (*nearest - from).LengthSquared())
+                nearest = at->position;
+        });
     return nearest;
 }
 }

@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "game/ships/PlayerShipController.h"
+#include "game/ships/ai/EnemyShipController.h"
 #include "game/ships/turrets/Projectile.h"
 #include "physics/Rotation.h"
 
@@ -14,15 +15,24 @@ namespace
 {
 constexpr float Dt = 1.0f / 60.0f;
 
-Entity& AddNamed(const char* name, Vec2f at, bool player = false)
+enum class Side
+{
+    None,
+    Player,
+    Enemy
+};
+
+Entity& AddNamed(const char* name, Vec2f at, Side side = Side::None)
 {
     auto entity = std::make_unique<Entity>();
     entity->name = name;
     Transform transform;
     transform.position = at;
     entity->AddComponent(transform);
-    if (player)
+    if (side == Side::Player)
         entity->AddComponent(PlayerShipController{});
+    if (side == Side::Enemy)
+        entity->AddComponent(EnemyShipController{});
     return *EntityManager::Get().AddEntity(std::move(entity));
 }
 
@@ -50,10 +60,12 @@ float Alignment(const Entity& missile, Vec2f target)
 
 TEST(Homing, AShotTakesTheNearestHostileShipAtLaunchAndFliesAtThatPoint)
 {
-    Entity& player = AddNamed("PlayerShip", {1000.0f, 200.0f}, true);
-    AddNamed("EnemyShip", {900.0f, 100.0f}); // nearest the origin
-    AddNamed("EnemyShip", {4500.0f, 4800.0f});
-    Entity& wreck = AddNamed("EnemyShip", {5000.0f, 5100.0f});
+    Entity& player = AddNamed("PlayerShip", {1000.0f, 200.0f}, Side::Player);
+    // Enemies are known by their controller whatever their name.
+    AddNamed("RandomShip1", {900.0f, 100.0f}, Side::Enemy); // nearest the origin
+    AddNamed("EnemyShip", {4500.0f, 4800.0f}, Side::Enemy);
+    AddNamed("EnemyShip", {4900.0f, 4900.0f}); // not a ship anyone flies: no controller
+    Entity& wreck = AddNamed("EnemyShip", {5000.0f, 5100.0f}, Side::Enemy);
     wreck.isDestroyed = true;
 
     struct Case
