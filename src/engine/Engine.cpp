@@ -44,6 +44,7 @@ Engine::Engine()
     AddSystem(TimerSystem::Get());
     AddSystem(EntityManager::Get());
     AddSystem(ShipCollisionSystem::Get());
+    ShipCollisionSystem::Get().bounce = shipBounce;
     AddSystem(CheatSystem::Get());
     AddSystem(UiSystem::Get());
     AddSystem(PostProcessor::Get());

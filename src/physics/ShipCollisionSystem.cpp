@@ -67,19 +67,25 @@ bool ShipCollisionSystem::HullsTouch(const Ship& a, const Transform& ta, const S
     return false;
 }
 
-void ShipCollisionSystem::Respond(Ship& a, PhysicsAdvanced& pa, Ship& b, PhysicsAdvanced& pb)
+void ShipCollisionSystem::Respond(Ship& a, PhysicsAdvanced& pa, Ship& b, PhysicsAdvanced& pb, float bounce)
 {
     const float ma = a.totalWeight;
     const float mb = b.totalWeight;
     const Vec2f common = (pa.velocity * ma + pb.velocity * mb) / (ma + mb);
+    const Vec2f closing = pa.velocity - pb.velocity;
     pa.velocity = common;
     pb.velocity = common;
     const Vec2f apart = a.centerOfMass - b.centerOfMass;
     if (const float length = apart.Length(); length > 0.0f)
     {
         const Vec2f n = apart / length;
-        pa.velocity += n * Shove;
-        pb.velocity -= n * Shove;
+        // Without a bounce a rammer that keeps its thrust on stays pressed to the hull it hit
+        // and pushes that ship about for as long as it likes; the bounce parts them, shared by
+        // weight so that momentum is kept.
+        const float approach = std::max(0.0f, -closing.Dot(n));
+        const float parting = bounce * approach;
+        pa.velocity += n * (Shove + parting * mb / (ma + mb));
+        pb.velocity -= n * (Shove + parting * ma / (ma + mb));
     }
     a.collidedThisFrame = true;
     b.collidedThisFrame = true;
@@ -113,6 +119,6 @@ void ShipCollisionSystem::Update(float dt)
             if ((a.transform->position - b.transform->position).Length() > reach)
                 continue;
             if (HullsTouch(*a.ship, *a.transform, *b.ship, *b.transform))
-                Respond(*a.ship, *a.physics, *b.ship, *b.physics);
+                Respond(*a.ship, *a.physics, *b.ship, *b.physics, bounce);
         }
 }

@@ -39,7 +39,7 @@ TEST(ShippedContent, DeletedAndTrimmedConfigsAreRestoredAroundWhatTheyHold)
         (std::vector<std::string>{"Building Costs", "Building Health", "Building Weight", "Explode Layers",
                                   "Explode Chunks", "Explode Lifetime", "Explode MaxVelocity", "Boost Energy Cost"}));
     const auto balancing = Keys(ReadJsonFile("Configs/GeneralBalancing.json"));
-    ASSERT_EQ(balancing.size(), 16u);
+    ASSERT_EQ(balancing.size(), 17u);
     EXPECT_EQ(balancing[0], "Maximum Level");
     EXPECT_EQ(balancing[1], "Starting Money");
     EXPECT_EQ(balancing.back(), "Augments");

@@ -88,6 +88,17 @@ TEST(ShipCollision, ABumpSharesMomentumThenPushesApart)
     EXPECT_TRUE(player.collidedThisFrame);
     EXPECT_TRUE(enemy.collidedThisFrame);
 
+    // With a bounce they part with that share of their closing speed, shared by weight.
+    pp.velocity = {};
+    pe.velocity = {-40.0f, 0.0f};
+    ShipCollisionSystem::Respond(player, pp, enemy, pe, 0.5f);
+    EXPECT_FLOAT_EQ(pp.velocity.x, -30.0f - 10.0f - 15.0f);
+    EXPECT_FLOAT_EQ(pe.velocity.x, -30.0f + 10.0f + 5.0f);
+    pp.velocity = {0.0f, 0.0f};
+    pe.velocity = {40.0f, 0.0f}; // already parting: nothing to give back
+    ShipCollisionSystem::Respond(player, pp, enemy, pe, 0.5f);
+    EXPECT_FLOAT_EQ(pe.velocity.x, 30.0f + 10.0f);
+
     enemy.centerOfMass = player.centerOfMass;
     pp.velocity = pe.velocity = {};
     ShipCollisionSystem::Respond(player, pp, enemy, pe);

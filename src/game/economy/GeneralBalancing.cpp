@@ -21,6 +21,7 @@ float levelBonusConstant = 1.0f;
 float refundFactor = 0.5f;
 float destroyPayoutFactor = 0.5f;
 float dragCoefficient = 0.1f;
+float shipBounce = 0.0f;
 float endPointDistance = 5000.0f;
 std::string playerShipArchetype = "EmptyPlayerShip";
 std::int32_t maximumLevel = 5;
@@ -74,6 +75,7 @@ ConfigTable GeneralBalancingConfig()
             BindConfig("Refund Factor", refundFactor),
             BindConfig("Destroy Payout Factor", destroyPayoutFactor),
             BindConfig("Drag Coefficient", dragCoefficient),
+            BindConfig("Ship Bounce", shipBounce),
             BindConfig("End Point Distance", endPointDistance),
             BindConfig("Player Ship Archetype", playerShipArchetype),
             BindConfig("Maximum Level", maximumLevel),

@@ -44,6 +44,7 @@ const std::vector<std::string> KeyOrder = {
     "Refund Factor",
     "Destroy Payout Factor",
     "Drag Coefficient",
+    "Ship Bounce",
     "End Point Distance",
     "Player Ship Archetype",
     "Maximum Level",

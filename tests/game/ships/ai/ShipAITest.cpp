@@ -13,6 +13,7 @@
 #include "game/ships/turrets/TurretInstance.h"
 #include "graphics/Texture.h"
 #include "physics/Rotation.h"
+#include "physics/ShipCollisionSystem.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 
@@ -191,6 +192,44 @@ TEST(ShipAI, RoamingChargingAndRandomShipsFlyWhereTheyShould)
     }
     EXPECT_LT(closest, 250.0f) << "the roamer reached its point";
     EXPECT_LT((roamer.GetComponent<Transform>()->position - target).Length(), 3500.0f) << "and stays about it";
+}
+
+// A rammer against a ship that holds still: each charge ends in one short contact (the bump
+// parts them and the charge breaks off) and the rammer comes again. Pinned to the hull it
+// touched again every frame or two, dozens of contacts in twenty seconds, shoving the ship
+// ever further.
+TEST(ShipAI, ARammerBouncesOffBreaksOffAndComesAgain)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    launched = false; // no guns
+    ShipCollisionSystem::Get().bounce = 0.5f;
+    const TileList block = {{{0, 0}, BuildingType::ControlRoom}, {{1, 0}, BuildingType::ShieldingTile},
+                            {{0, 1}, BuildingType::ShieldingTile}, {{1, 1}, BuildingType::ShieldingTile}};
+    Entity& player = AddTestShip(block, true, {0.0f, 0.0f});
+    player.GetComponent<Ship>()->immortal = true;
+    player.GetComponent<PlayerShipController>()->controlsEnabled = false;
+    Entity& rammer = Enemy({900.0f, 0.0f}, block);
+    Give<ChargeShipAI>(rammer);
+
+    int contacts = 0;
+    int longest = 0;
+    int run = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame)
+    {
+        EntityManager::Get().Update(Dt);
+        ShipCollisionSystem::Get().Update(Dt);
+        if (player.GetComponent<Ship>()->collidedThisFrame)
+        {
+            contacts += run == 0;
+            longest = std::max(longest, ++run);
+        }
+        else
+            run = 0;
+    }
+    EXPECT_GE(contacts, 2) << "the rammer came again after its first hit";
+    EXPECT_LE(contacts, 8) << "each charge hits once, then breaks off";
+    EXPECT_LT(longest, 2 * 60) << "no contact lasts two seconds";
 }
 
 TEST(ShipAI, GunPlatformsHoldStillAndShootOnlyWithinReach)
