@@ -57,9 +57,18 @@ TEST_F(StationDescriptionsConfigTest, AMissingFileIsCreatedWithTheDefaultsAsShip
     for (const char* line : {"I am a space station :D", "Hellloooo :D", "Random description go brrrr"})
         EXPECT_TRUE(Contains(descriptions, line)) << line;
 
-    EXPECT_EQ(ReadWholeFile(StationDescriptionsPath),
-              ReadWholeFile(SourceGameFolder() + "/Configs/StationDescriptions.json"))
-        << "the shipped file differs from what the game writes";
+
+    // The shipped file is written in the same form, with lines of our own in place of the
+    // built-in placeholders.
+    const Json shipped = Json::parse(ReadWholeFile(SourceGameFolder() + "/Configs/StationDescriptions.json"));
+    std::vector<std::string> shippedKeys;
+    for (const auto& [key, value] : shipped.items())
+        shippedKeys.push_back(key);
+    EXPECT_EQ(shippedKeys, keys);
+    const auto shippedLines = shipped["Descriptions"].get<std::vector<std::string>>();
+    EXPECT_GE(shippedLines.size(), 12u) << "a player sees three at a time, run after run";
+    for (const char* line : {"I am a space station :D", "Hellloooo :D", "Random description go brrrr"})
+        EXPECT_FALSE(Contains(shippedLines, line)) << line;
 }
 
 TEST_F(StationDescriptionsConfigTest, ListsInTheFileReplaceTheDefaultsWhole)

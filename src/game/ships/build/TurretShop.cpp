@@ -17,15 +17,15 @@ namespace
 {
 constexpr std::array<TurretInfo, 6> KnownTurrets = {{
     {"Beam Gun", "Assets/Icon/iconTurretBeam.png", "Assets/Icon/iconProjectileBeam.png", 0.25f, 2000.0f, 5.0f,
-     "This is a Beam Gun."},
-    {"Burst Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 0.25f, 2000.0f, 4.0f, "This is a Burst Gun."},
+     "A stream of quick, light bolts that hardly spreads: it wears one target down at long range, and drinks power."},
+    {"Burst Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 0.25f, 2000.0f, 4.0f, "Five shots in a quick burst, then a pause: strong against a ship that stays in its sights."},
     {"Machine Gun", "Assets/Icon/iconTurretMachineGun.png", "Assets/Icon/iconProjectileMachineGun.png", 0.25f, 1200.0f,
-     10.0f, "This is a Machine Gun."},
+     10.0f, "Sprays light bullets very fast in a loose cone: a wall of fire against swarms and small raiders close by."},
     {"Disk Turret", "Assets/Icon/iconTurretDisk.png", "Assets/Icon/iconProjectileDisk.png", 1.0f, 1200.0f, 15.0f,
-     "This is a Disk Turret."},
-    {"Spread Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 400.0f, 3.0f, 10.0f, "This is a Spread Gun."},
+     "One heavy disk every two seconds, its damage carrying on through every tile it breaks: made for big hulls."},
+    {"Spread Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 400.0f, 3.0f, 10.0f, "Seven pellets in a fan: deadly up close and forgiving of poor aim, weak at a distance."},
     {"Basic Turret", "Assets/Icon/iconTurretBasic.png", "Assets/Icon/iconProjectileBasic.png", 1.0f, 1600.0f, 10.0f,
-     "This is a Basic Turret."},
+     "Cheap, steady and light on power: a fair first gun for any ship."},
 }};
 constexpr TurretInfo UnknownTurret{"ERROR", "ERROR", "ERROR", 0.0f, 0.0f, 0.0f, "ERROR"};
 
