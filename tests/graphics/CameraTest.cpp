@@ -111,8 +111,12 @@ TEST(CameraManager, CreatesTheMissingFileFromTheBuiltInCameras)
     const Json file = ReadJsonFile(CamerasConfigPath);
     EXPECT_EQ(Keys(file), (std::vector<std::string>{"DefaultCam", "FreeCam", "StationCam", "RewardCam", "MainMenuCam",
                                                     "LevelSelectCam"}));
-    EXPECT_EQ(ReadWholeFile(CamerasConfigPath), ReadWholeFile(SourceGameFolder() + "/Configs/Cameras.json"))
-        << "the shipped file differs from what the game writes";
+    // The shipped file is the built-in one but for the flight camera's tuned zoom, which
+    // shows more of the space around the ship.
+    Json shipped = Json::parse(ReadWholeFile(SourceGameFolder() + "/Configs/Cameras.json"));
+    EXPECT_GT(shipped["DefaultCam"]["currentZoom"].get<float>(), file["DefaultCam"]["currentZoom"].get<float>());
+    shipped["DefaultCam"]["currentZoom"] = file["DefaultCam"]["currentZoom"];
+    EXPECT_EQ(shipped.dump(2), file.dump(2)) << "the shipped file differs from what the game writes";
 
     std::vector<std::string> listOrder;
     for (const Camera& camera : CameraManager::Get().Cameras())
