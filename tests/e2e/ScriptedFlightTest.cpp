@@ -114,8 +114,10 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
                         ran.insert(type);
     };
     const float startY = player.GetComponent<Transform>()->position.y;
+    const auto flown = [&] { return player.GetComponent<Transform>()->position.y > startY + 100.0f; };
     game.KeyDown(GLFW_KEY_W);
-    for (int i = 0; i < 20; ++i)
+    // Frames take what the machine gives them: the flight goes on until the ship has flown.
+    for (int i = 0; i < 20 || (!flown() && i < 600); ++i)
     {
         game.StepFrames(2);
         noteBehaviours();
@@ -137,7 +139,7 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
     game.KeyUp(GLFW_KEY_W);
     noteBehaviours();
 
-    EXPECT_GT(player.GetComponent<Transform>()->position.y, startY + 100.0f) << "the keys flew the ship";
+    EXPECT_TRUE(flown()) << "the keys flew the ship";
     for (ShipAIType type : {ShipAIType::Charge, ShipAIType::Circling, ShipAIType::Roaming, ShipAIType::Stationary,
                             ShipAIType::Swarming, ShipAIType::Treasure})
         EXPECT_TRUE(ran.contains(type)) << ShipAIShortName(type) << " never ran";

@@ -61,6 +61,12 @@ int GameHarness::Start()
     if (opening == Opening::Sandbox)
         SceneSystem::Get().SwitchScene<SandboxScene>();
     PostProcessor::Get().ClearDecorativeEffects();
+    // Most of a test's frames are stepped for what the game does, not for what it shows, and
+    // the software renderer spends most of a frame filling pixels. Those frames make every
+    // GL call but fill one pixel; a captured frame is drawn whole (the engine itself never
+    // touches the scissor, and the UI renderer puts it back as it found it).
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
     return code;
 }
 
@@ -91,7 +97,9 @@ void GameHarness::Capture(void* self)
 GameHarness::Image GameHarness::CaptureFrame()
 {
     app.SetBeforeSwapHook(&GameHarness::Capture, this);
+    glDisable(GL_SCISSOR_TEST);
     app.RunFrame();
+    glEnable(GL_SCISSOR_TEST);
     app.SetBeforeSwapHook(nullptr, nullptr);
     return captured;
 }

@@ -40,8 +40,9 @@ public:
     // read back pixel for pixel, so the decorative screen effects (scanlines, waves, colour
     // fringes) start switched off; a test that wants them turns them on.
     int Start();
+    // Runs frames whose drawing fills a single pixel: everything but the picture is real.
     void StepFrames(int count);
-    // Steps one frame and returns what it drew, read back before the buffer swap.
+    // Steps one frame drawn whole and returns it, read back before the buffer swap.
     Image CaptureFrame();
     void Stop();
 
