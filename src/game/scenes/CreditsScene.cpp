@@ -41,6 +41,12 @@ void Hide(const char* name)
 }
 }
 
+namespace
+{
+// How much of the sky the shade behind the credit pages keeps back.
+constexpr float CreditsShade = 0.6f;
+}
+
 void CreditsScene::Init()
 {
     EntityManager::Get().ClearEntities();
@@ -49,6 +55,9 @@ void CreditsScene::Init()
     turning = false;
     comingIn = false;
     blink = 0.0f;
+    // The pages stand over the night sky, dimmed so that the text reads.
+    for (const char* sky : {"NebulaBackground", "StarsBackground", "PlanetsBackground"})
+        EntityManager::Get().MakeEntity(sky, "");
     BuildUi();
     PlaySong("Room To Grow");
     if (Entity* prompt = CreateFloatingText("CreditsContinueText", "Press Space to Continue...", "C", 0.0f,
@@ -59,7 +68,9 @@ void CreditsScene::Init()
 
 void CreditsScene::BuildUi()
 {
-    CreateImage("BlackBG", "Assets/Prop/Scenes/Credits/creditsBG.png", "C", 0.0f, 0.0f, 5000.0f, 5000.0f);
+    if (Entity* shade =
+            CreateImage("BlackBG", "Assets/Prop/Scenes/Credits/creditsBG.png", "C", 0.0f, 0.0f, 5000.0f, 5000.0f))
+        shade->GetComponent<UiImage>()->alpha = CreditsShade;
     CreateImage("Credits1", "Assets/Prop/Scenes/Credits/creditsStudents.png", "C", 0.0f, 0.0f, 1080.0f, 720.0f);
     CreateImage("Credits2", "Assets/Prop/Scenes/Credits/creditsFaculty.png", "C", 0.0f, 0.0f, 1080.0f, 720.0f);
     CreateImage("Credits3", "Assets/Prop/Scenes/Credits/creditsPresident.png", "C", 0.0f, 0.0f, 1080.0f, 720.0f);

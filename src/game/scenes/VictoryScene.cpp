@@ -16,6 +16,9 @@ void VictoryScene::Init()
 {
     currentSceneKind = SceneKind::Victory;
     SetCamera("RewardCam");
+    // Stars and nebula only: a planet at the reward camera's zoom would fill the screen.
+    for (const char* sky : {"NebulaBackground", "StarsBackground"})
+        EntityManager::Get().MakeEntity(sky, "");
     // Confetti is a flashing effect: not in photosensitive mode.
     if (!epilepsyMode)
         for (const char* archetype : {"VictoryParticles", "VictoryParticles2", "VictoryParticles3"})

@@ -26,6 +26,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
 #include <string>
 
 namespace
@@ -70,6 +73,33 @@ TEST_F(SceneFlowGame, ANewGameStartsTheMapAtItsRoot)
     EXPECT_EQ(previousStationPosition, Vec2f{});
     EXPECT_TRUE(usedDescriptions.empty());
     EXPECT_FALSE(AdvanceToSelectedStation()) << "the tutorial's reward has no station to reach";
+}
+
+// Victory and the credits stand over the night sky, not bare black: the top of the screen,
+// clear of their pictures and buttons, shows many colours.
+TEST_F(SceneFlowGame, VictoryAndTheCreditsStandOverTheSky)
+{
+    for (void (*to)() : {SwitchToVictory, SwitchToCredits})
+    {
+        to();
+        // Until the scene's enter overlay has faded away.
+        const std::string overlay = "OverlayEnter" + SceneKindName(currentSceneKind);
+        const auto fading = [&overlay]
+        {
+            const Entity* shade = EntityManager::Get().FindEntity(overlay);
+            return shade != nullptr && shade->GetComponent<UiImage>()->alpha > 0.0f;
+        };
+        game.StepFrames(2);
+        for (int frame = 0; frame < 2000 && fading(); ++frame)
+            game.StepFrames(1);
+        const GameHarness::Image frame = game.CaptureFrame();
+        frame.Keep(ActiveScene() + "-sky.png");
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < frame.height / 8; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                colours.insert(frame.Pixel(x, y));
+        EXPECT_GT(colours.size(), 100u) << ActiveScene();
+    }
 }
 
 // The credits turn their pages for a key or a click on the page, not for a click on the
