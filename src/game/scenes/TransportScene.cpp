@@ -533,13 +533,20 @@ void TransportScene::TutorialStep(Entity* player, float dt)
         return;
     }
     UiImage* picture = FindNamed<UiImage>("TransportTutorial");
-    const auto show = [picture](const char* path)
+    // The picture stands at the side of the screen away from the arrow to the end point, so
+    // it never hides the arrow nor the distance under it.
+    const ArrowToEnd* edgeArrow = FindNamed<ArrowToEnd>("ArrowToEnd");
+    const bool arrowOnRight = edgeArrow == nullptr || currentCamera == nullptr ||
+                              (edgeArrow->edgePosition - currentCamera->position)
+                                      .Dot({currentCamera->right[0], currentCamera->right[1]}) >= 0.0f;
+    const auto show = [picture, arrowOnRight](const char* path)
     {
         if (picture == nullptr)
             return;
         picture->imageFilepath = path;
         picture->size = {322.0f, 626.0f};
-        picture->pos = {-161.0f, 0.0f};
+        picture->anchor = arrowOnRight ? Vec2f{0.0f, 0.5f} : Vec2f{1.0f, 0.5f};
+        picture->pos = {arrowOnRight ? 161.0f : -161.0f, 0.0f};
     };
     PhysicsAdvanced* physics = player->GetComponent<PhysicsAdvanced>();
     PlayerShipController* controller = player->GetComponent<PlayerShipController>();

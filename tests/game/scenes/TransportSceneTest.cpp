@@ -27,6 +27,7 @@
 #include "support/ShipFixtures.h"
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"
+#include "graphics/Camera.h"
 #include "ui/UiImage.h"
 
 #include <GLFW/glfw3.h>
@@ -375,4 +376,17 @@ TEST_F(TransportGame, TheTutorialMovesOnOnlyWhileTheShipMovesAndTurns)
     EXPECT_FALSE(pauseRequested);
     EXPECT_TRUE(Find<ArrowToEnd>("ArrowToEnd")->active);
     EXPECT_NE(EntityManager::Get().FindEntity("EnemyShip"), nullptr);
+
+    // The picture stands at the side away from the arrow, wherever the end point lies.
+    Transform& end = *EntityManager::Get().FindEntity("EndPoint")->GetComponent<Transform>();
+    const Vec2f ship = EntityManager::Get().GetPlayerShip()->GetComponent<Transform>()->position;
+    for (const float side : {1.0f, -1.0f})
+    {
+        end.position = ship + Vec2f{side * 6000.0f, 500.0f};
+        game.StepFrames(3);
+        const UiImage& picture = *Find<UiImage>("TransportTutorial");
+        const ArrowToEnd& arrow = *Find<ArrowToEnd>("ArrowToEnd");
+        EXPECT_EQ((arrow.edgePosition.x - currentCamera->position.x) * side > 0.0f, true);
+        EXPECT_FLOAT_EQ(picture.anchor.x, side > 0.0f ? 0.0f : 1.0f) << "arrow on the " << (side > 0 ? "right" : "left");
+    }
 }
