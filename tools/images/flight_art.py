@@ -1303,7 +1303,7 @@ def make_tutorial_deliver():
     img = p.image()
     draw_caption(img, "The [arrow] at the screen edge points to the station. Fly into its glowing "
                       "ring to deliver your cargo: every cargo tile that arrives is paid.", 454)
-    footer(img, "Follow the arrow.")
+    footer(img, "Mouse wheel: zoom out.")
     return img
 
 
