@@ -55,7 +55,10 @@ int GameApp::Startup()
         Trace("Could not locate savedata folder");
         return 1;
     }
-    std::filesystem::create_directories(appData->substr(0, MaxFolderLength) + std::string(SaveFolderSuffix));
+    const std::string saveFolder = appData->substr(0, MaxFolderLength) + std::string(SaveFolderSuffix);
+    std::filesystem::create_directories(saveFolder);
+    if (const int stale = RemoveStaleTemporaries(saveFolder); stale > 0)
+        TraceFormat("Removed {} unfinished save file(s) left by an earlier crash", stale);
 
     InstallShutdownSignals();
     try

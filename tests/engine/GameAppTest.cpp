@@ -1,12 +1,16 @@
 #include "engine/GameApp.h"
 
 #include "engine/FrameState.h"
+#include "engine/SavePath.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+
+#include <filesystem>
+#include <fstream>
 
 TEST(GameApp, MouseMovementIsScaledBySensitivity)
 {
@@ -42,4 +46,15 @@ TEST(GameApp, KeysReachTheGameThroughTheWindowSystem)
     game.KeyUp(GLFW_KEY_W);
     game.StepFrames(3);
     EXPECT_FALSE(ImGui::IsKeyDown(ImGuiKey_W));
+}
+
+// A save cut short by a crash leaves its temporary; the next start clears it away and says so.
+TEST(GameApp, StartUpClearsTheTemporariesOfWritesCutShort)
+{
+    std::filesystem::create_directories(SavePath("Saves"));
+    std::ofstream(SavePath("Saves/ShipMainSave.json.tmp")) << "";
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    EXPECT_FALSE(std::filesystem::exists(SavePath("Saves/ShipMainSave.json.tmp")));
+    EXPECT_NE(game.TraceLog().find("Removed 1 unfinished save file(s)"), std::string::npos);
 }

@@ -4,8 +4,8 @@
 #include "ecs/serialization/EntityJson.h"
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
+#include "engine/platform/Platform.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -43,21 +43,17 @@ void WriteJsonFile(const std::string& path, const Json& json, bool announce)
     if (announce)
         TraceFormat("Saving JSON to file {}", path);
     CreateParentFolder(path);
-    const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
-    const std::string temporary = path + ".tmp";
-    {
-        errno = 0;
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.flush();
-        // The stream keeps no reason of its own; the system's is still in errno (read-only,
-        // no space, permission), and the input/output error stands in when there is none.
-        if (!file)
-            throw fs::filesystem_error("write", temporary,
-                                       errno != 0 ? std::error_code(errno, std::generic_category())
-                                                  : std::make_error_code(std::errc::io_error));
-    }
-    fs::rename(temporary, path);
+    WriteFileDurably(path, json.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+int RemoveStaleTemporaries(const std::string& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".tmp" && it->is_regular_file(error) && fs::remove(it->path(), error))
+            ++removed;
+    return removed;
 }
 
 void SaveEntity(const Entity& entity, const std::string& path)

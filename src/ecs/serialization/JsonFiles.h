@@ -12,9 +12,14 @@ class Entity;
 Json ReadJsonFile(const std::string& path);
 
 // Writes JSON with 2-space indentation and no trailing newline, creating the folder.
-// The write goes to a temporary file in the same folder that then replaces the target,
-// so a failure part-way never leaves a truncated file behind.
+// The write goes to a temporary file in the same folder that reaches the disk before it
+// replaces the target, so neither a failure part-way nor a power cut leaves a truncated
+// file behind. Throws std::filesystem::filesystem_error with the system's reason.
 void WriteJsonFile(const std::string& path, const Json& json, bool announce);
+
+// Removes the temporaries ("*.tmp") that a write cut short by a crash left in the folder and
+// its subfolders (the files they were meant to replace are whole); how many went.
+int RemoveStaleTemporaries(const std::string& folder);
 
 void SaveEntity(const Entity& entity, const std::string& path);
 // Reads an entity file and runs its Load walk; the caller initialises and owns it.

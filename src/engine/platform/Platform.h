@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The few things the game asks of the operating system. Everything that differs between
 // Linux and Windows lives behind these functions.
@@ -15,3 +16,10 @@ const char* HomeVariableName();
 
 // Whether the home-folder variable is set.
 bool HomeFolderKnown();
+
+// Replaces the file with the bytes so that a crash or a power cut at any moment leaves the
+// old file or the new one whole: the bytes go to path + ".tmp", reach the disk, and the
+// temporary is renamed over the file (and, where the system allows, the rename reaches the
+// disk too). Throws std::filesystem::error with the system's reason; the old file is then
+// left as it was.
+void WriteFileDurably(const std::string& path, std::string_view bytes);

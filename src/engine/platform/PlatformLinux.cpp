@@ -1,8 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 std::optional<std::string> RoamingAppDataFolder()
 {
@@ -29,4 +32,52 @@ const char* HomeVariableName()
 bool HomeFolderKnown()
 {
     return std::getenv(HomeVariableName()) != nullptr;
+}
+
+namespace
+{
+[[noreturn]] void Fail(const char* what, const std::string& path, int error)
+{
+    throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+}
+
+void WriteFileDurably(const std::string& path, std::string_view bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        Fail("write", temporary, errno);
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t step = write(file, bytes.data() + written, bytes.size() - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+        {
+            const int error = step < 0 ? errno : EIO;
+            close(file);
+            Fail("write", temporary, error);
+        }
+        written += static_cast<std::size_t>(step);
+    }
+    if (fsync(file) != 0)
+    {
+        const int error = errno;
+        close(file);
+        Fail("write", temporary, error);
+    }
+    if (close(file) != 0)
+        Fail("write", temporary, errno);
+    if (rename(temporary.c_str(), path.c_str()) != 0)
+        Fail("rename", temporary, errno);
+    // The rename is an entry of the folder: it reaches the disk with the folder.
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0)
+    {
+        fsync(folder);
+        close(folder);
+    }
 }

@@ -1,7 +1,10 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <shlobj.h>
+#include <system_error>
 #include <windows.h>
 
 std::optional<std::string> RoamingAppDataFolder()
@@ -32,4 +35,47 @@ const char* HomeVariableName()
 bool HomeFolderKnown()
 {
     return std::getenv(HomeVariableName()) != nullptr;
+}
+
+namespace
+{
+[[noreturn]] void Fail(const char* what, const std::string& path, DWORD error)
+{
+    throw std::filesystem::filesystem_error(what, path,
+                                            std::error_code(static_cast<int>(error), std::system_category()));
+}
+}
+
+void WriteFileDurably(const std::string& path, std::string_view bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const std::wstring wideTemporary = std::filesystem::path(temporary).wstring();
+    HANDLE file = CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        Fail("write", temporary, GetLastError());
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+        DWORD step = 0;
+        if (!WriteFile(file, bytes.data() + written, chunk, &step, nullptr) || step == 0)
+        {
+            const DWORD error = GetLastError();
+            CloseHandle(file);
+            Fail("write", temporary, error);
+        }
+        written += step;
+    }
+    if (!FlushFileBuffers(file))
+    {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        Fail("write", temporary, error);
+    }
+    CloseHandle(file);
+    // Write-through: the rename has reached the disk when the call returns.
+    if (!MoveFileExW(wideTemporary.c_str(), std::filesystem::path(path).wstring().c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        Fail("rename", temporary, GetLastError());
 }

@@ -54,3 +54,33 @@ TEST(JsonFiles, SaveFilesAreFoundAndRemovedInTheSaveFolder)
     EXPECT_NE(log.find("Saving Entity Thing to file " + SavePath("Saves/Thing.json")), std::string::npos);
     EXPECT_NE(log.find("Loading Entity from file " + SavePath("Saves/Thing.json")), std::string::npos);
 }
+
+// A write cut short leaves its temporary behind; the file it was to replace is whole, so the
+// temporaries go and nothing else does. A failed write keeps the old file and says why.
+TEST(JsonFiles, StaleTemporariesGoAndAFailedWriteKeepsTheOldFile)
+{
+    const std::string folder = TestEnv().root + "/stale/";
+    WriteJsonFile(folder + "Saves/ship.json", Json::object({{"money", 5}}), false);
+    std::ofstream(folder + "Saves/ship.json.tmp") << "";
+    std::filesystem::create_directories(folder + "Configs");
+    std::ofstream(folder + "Configs/Options.json.tmp") << "{\"Fu";
+    std::ofstream(folder + "notes.txt") << "kept";
+    EXPECT_EQ(RemoveStaleTemporaries(folder), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder + "Saves/ship.json.tmp"));
+    EXPECT_EQ(ReadJsonFile(folder + "Saves/ship.json")["money"], 5);
+    EXPECT_TRUE(std::filesystem::exists(folder + "notes.txt"));
+    EXPECT_EQ(RemoveStaleTemporaries(folder + "missing/"), 0);
+
+    // A folder standing where the temporary goes: the write fails with the system's reason.
+    std::filesystem::create_directories(folder + "Saves/ship.json.tmp");
+    try
+    {
+        WriteJsonFile(folder + "Saves/ship.json", Json::object({{"money", 9}}), false);
+        ADD_FAILURE() << "the write cannot have succeeded";
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        EXPECT_EQ(error.code(), std::errc::is_a_directory) << error.what();
+    }
+    EXPECT_EQ(ReadJsonFile(folder + "Saves/ship.json")["money"], 5);
+}
