@@ -34,6 +34,7 @@ TEST(Renderer, SpritesShowTheirSheetFrameWhereTheWorldPutsThem)
     GameHarness game;
     ASSERT_EQ(game.Start(), 0);
     game.StepFrames(2); // full screen, 1920 x 1080, window scale 2
+    GameHarness::ViewAtUnitZoom();
     for (int frame = 0; frame < 8; ++frame)
         EntityManager::Get().AddEntity(std::make_unique<Entity>(TileEntity({-350.0f + 100.0f * frame, 0}, frame)));
 

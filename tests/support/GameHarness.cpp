@@ -4,6 +4,8 @@
 #include "engine/SavePath.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/SandboxScene.h"
+#include "graphics/Camera.h"
+#include "graphics/CameraManager.h"
 #include "graphics/GL.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/WindowState.h"
@@ -68,6 +70,12 @@ int GameHarness::Start()
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     return code;
+}
+
+void GameHarness::ViewAtUnitZoom()
+{
+    if (currentCamera != nullptr)
+        currentCamera->currentZoom = 1.0f;
 }
 
 void GameHarness::StepFrames(int count)

@@ -40,6 +40,9 @@ public:
     // read back pixel for pixel, so the decorative screen effects (scanlines, waves, colour
     // fringes) start switched off; a test that wants them turns them on.
     int Start();
+    // The current camera at zoom 1, where a world unit spans windowScale pixels, whatever zoom
+    // the shipped cameras start at: for the tests that look for world points on screen.
+    static void ViewAtUnitZoom();
     // Runs frames whose drawing fills a single pixel: everything but the picture is real.
     void StepFrames(int count);
     // Steps one frame drawn whole and returns it, read back before the buffer swap.

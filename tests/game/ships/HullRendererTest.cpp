@@ -80,6 +80,7 @@ TEST(HullRendering, ABuiltShipShowsItsTilesOutlineAndGlows)
     GameHarness game;
     ASSERT_EQ(game.Start(), 0);
     game.StepFrames(2); // full screen 1920 x 1080, window scale 2
+    GameHarness::ViewAtUnitZoom();
 
     auto entity = std::make_unique<Entity>();
     entity->name = "Showcase";

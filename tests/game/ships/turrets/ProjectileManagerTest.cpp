@@ -15,6 +15,7 @@ protected:
     {
         ASSERT_EQ(game.Start(), 0);
         game.StepFrames(2);
+        GameHarness::ViewAtUnitZoom();
         LoadTestArchetypes({{"TestBolt", R"({"Transform": {"size": [60, 60]},
                                              "Sprite": {"texture": "Assets/Graphics/Demo/StationBeacon.png"},
                                              "Projectile": {"speed": 100, "damage": 2, "lifeTime": 0.5}})"}});
