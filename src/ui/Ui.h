@@ -20,6 +20,7 @@ public:
     Vec2f initialSize;         // as given at creation, for layouts that scale it
     Vec2f pos;                 // offset of the centre from the anchor, or top left without one
     Vec2f initialPos;
+    float textScale = 1.0f; // the text's share of its font's size, for layouts shrunk to fit the screen
 
     // Takes the owning entity's name as the UI window's name.
     void Init(Entity& owner) override;

@@ -70,6 +70,7 @@ void UiButton::Draw(Entity&)
     if (blocked)
         flags |= ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav;
     BeginElementWindow(imguiName, flags);
+    ImGui::SetWindowFontScale(textScale);
 
     const bool clicked = ImGui::Button(label.c_str(), ImVec2(size.x, size.y));
     const bool mouseDown = ImGui::IsMouseDown(ImGuiMouseButton_Left);

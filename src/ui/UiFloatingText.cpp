@@ -27,6 +27,7 @@ void UiFloatingText::Draw(Entity& owner)
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(textColor.r, textColor.g, textColor.b, textColor.a));
     PlaceElementWindow(*this);
     BeginElementWindow(owner.name, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav);
+    ImGui::SetWindowFontScale(textScale);
     if (centred)
     {
         const float width = ImGui::CalcTextSize(label.c_str()).x;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -28,6 +29,18 @@ std::string LogTail(const std::string& logFile)
     return all.size() > 600 ? all.substr(all.size() - 600) : all;
 }
 
+// QUILLANE_TEST_SCREEN ("1280x720") chooses the screen's size; anything else is the usual one.
+std::string ScreenSize()
+{
+    const char* asked = std::getenv("QUILLANE_TEST_SCREEN");
+    int width = 0, height = 0;
+    char rest = 0;
+    if (asked != nullptr && std::sscanf(asked, "%dx%d%c", &width, &height, &rest) == 2 && width >= 320 &&
+        height >= 200 && width <= 7680 && height <= 4320)
+        return std::to_string(width) + "x" + std::to_string(height);
+    return "1920x1080";
+}
+
 bool WaitGone(pid_t pid, int tenthsOfSeconds)
 {
     for (int i = 0; i < tenthsOfSeconds; ++i)
@@ -45,6 +58,7 @@ VirtualDisplay::VirtualDisplay(const std::string& logFile) : logFile(logFile)
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("cannot make a pipe for the virtual display");
+    const std::string screen = ScreenSize() + "x24";
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0)
@@ -66,8 +80,8 @@ VirtualDisplay::VirtualDisplay(const std::string& logFile) : logFile(logFile)
         // The server picks a free display number itself and writes it to the pipe when it
         // is ready for clients.
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     pid = child;

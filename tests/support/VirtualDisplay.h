@@ -9,7 +9,8 @@
 class VirtualDisplay
 {
 public:
-    // Starts the server and points DISPLAY at it; what the server prints goes to the log
+    // Starts the server, 1920 × 1080 unless QUILLANE_TEST_SCREEN gives another size
+    // ("1366x768"), and points DISPLAY at it; what the server prints goes to the log
     // file. Throws when it cannot be started.
     explicit VirtualDisplay(const std::string& logFile);
     ~VirtualDisplay();

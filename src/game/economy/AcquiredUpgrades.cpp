@@ -16,8 +16,10 @@ constexpr ImVec2 SmallIconSize{153.0f, 100.0f};
 constexpr float CardHeight = 112.0f;
 }
 
-void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table)
+void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table, float scale)
 {
+    const ImVec2 iconSize{SmallIconSize.x * scale, SmallIconSize.y * scale};
+    const float cardHeight = CardHeight * scale;
     {
         const FontScope font("KodeMono-SemiBold@50");
         ImGui::TextUnformatted("Acquired Upgrades");
@@ -37,15 +39,15 @@ void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table)
             ImGui::PushID(id.c_str());
             const ImVec2 origin = ImGui::GetCursorScreenPos();
             const float width = ImGui::GetContentRegionAvail().x;
-            ImGui::GetWindowDrawList()->AddRect(origin, ImVec2(origin.x + width, origin.y + CardHeight),
+            ImGui::GetWindowDrawList()->AddRect(origin, ImVec2(origin.x + width, origin.y + cardHeight),
                                                 IM_COL32(255, 0, 229, 160), 2.0f, 0, 1.0f);
-            ImGui::SetCursorScreenPos(ImVec2(origin.x + 6.0f, origin.y + 6.0f));
+            ImGui::SetCursorScreenPos(ImVec2(origin.x + 6.0f * scale, origin.y + 6.0f * scale));
             if (const Texture* icon =
                     picked.smallIconPath.empty() ? nullptr : GetTexture(picked.smallIconPath, 1, 1, true))
-                ImGui::Image(UiTextureId(*icon), SmallIconSize);
+                ImGui::Image(UiTextureId(*icon), iconSize);
             else
-                ImGui::Dummy(SmallIconSize);
-            ImGui::SetCursorScreenPos(ImVec2(origin.x + SmallIconSize.x + 16.0f, origin.y + 8.0f));
+                ImGui::Dummy(iconSize);
+            ImGui::SetCursorScreenPos(ImVec2(origin.x + iconSize.x + 16.0f * scale, origin.y + 8.0f * scale));
             ImGui::BeginGroup();
             {
                 const FontScope font("KodeMono-SemiBold@30");
@@ -53,12 +55,12 @@ void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table)
             }
             {
                 const FontScope font("KodeMono-SemiBold@20");
-                ImGui::PushTextWrapPos(origin.x + width - 8.0f - ImGui::GetWindowPos().x);
+                ImGui::PushTextWrapPos(origin.x + width - 8.0f * scale - ImGui::GetWindowPos().x);
                 ImGui::TextUnformatted(CardText(picked.description).c_str());
                 ImGui::PopTextWrapPos();
             }
             ImGui::EndGroup();
-            ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + CardHeight + 6.0f));
+            ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + cardHeight + 6.0f * scale));
             ImGui::Dummy(ImVec2(width, 0.0f));
             ImGui::PopID();
         }
@@ -67,6 +69,9 @@ void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table)
     if (shown == 0)
     {
         const FontScope font("KodeMono-SemiBold@30");
+        // Wider than the page: it wraps rather than run past the page's edge.
+        ImGui::PushTextWrapPos(0.0f);
         ImGui::TextDisabled("No upgrades yet: each delivery offers one at the station.");
+        ImGui::PopTextWrapPos();
     }
 }

@@ -4,5 +4,6 @@
 
 // Inside the current UI window: a table "AcquiredUpgradesTable" headed "Acquired Upgrades"
 // with one card ("AcquiredCard_" and its position) per kind picked at least once: the small
-// icon, the picked level's name and description. A ship without upgrades says so.
-void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table);
+// icon, the picked level's name and description. A ship without upgrades says so. The cards'
+// pictures and spacing take the scale; their text takes the window's font scale.
+void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table, float scale = 1.0f);

@@ -12,6 +12,7 @@
 #include "game/ships/build/BuildState.h"
 #include "graphics/Fonts.h"
 #include "graphics/WindowState.h"
+#include "ui/OnScreen.h"
 #include "ui/UiSystem.h"
 #include "ui/UiTexture.h"
 
@@ -104,7 +105,7 @@ ImVec2 ViewportPoint(ImVec2 p)
 // Tooltips of the stats panel: a coloured heading, then its explanation on the same line.
 void StatTooltip(const char* heading, ImVec4 color, const char* text)
 {
-    if (!ImGui::BeginTooltip())
+    if (!BeginTooltipOnScreen())
         return;
     {
         FontScope font("LevelSelectTooltipHeader");
@@ -397,7 +398,7 @@ void DrawBuildingTooltip(int typeIndex)
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1.0f, 1.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 2.0f);
-    if (ImGui::BeginTooltip())
+    if (BeginTooltipOnScreen())
     {
         float wrap = 0.0f;
         {
@@ -480,7 +481,7 @@ void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
         // The tooltip is only its picture: no fill, no frame.
         ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
         ImGui::PushStyleColor(ImGuiCol_Border, Clear);
-        if (ImGui::BeginTooltip())
+        if (BeginTooltipOnScreen())
         {
             UiImageOrSpace(std::string("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_") + button.name + ".png",
                            {button.tooltipWidth, 120.0f});

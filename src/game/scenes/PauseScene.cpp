@@ -54,20 +54,34 @@ constexpr const char* HeaderName = "pauseHeader";
 constexpr const char* UpgradesWindow = "Acquired Upgrades";
 constexpr const char* UnsavedNoticeWindow = "##OptionsUnsaved";
 
-// The panel's corner (X, Y) and the top of its content area (C), in window pixels.
+constexpr float ScreenMargin = 20.0f; // kept free around a panel shrunk to fit
+
+// The panel's corner (X, Y) and the top of its content area (C), in window pixels, and its
+// scale: the menu is laid out for a 1250 × 800 panel, and on a screen too small for that
+// (with a margin) every position, size and text of it shrinks by the same share.
 struct Panel
 {
     float x;
     float y;
     float content;
+    float scale;
+
+    // A point of the panel's own layout (X + dx, Y + dy at full size) on the screen.
+    Vec2f At(float dx, float dy) const { return {x + dx * scale, y + dy * scale}; }
+    Vec2f Size(float width, float height) const { return {width * scale, height * scale}; }
 };
 
 Panel CurrentPanel()
 {
     const ImVec2 origin = ImGui::GetMainViewport()->Pos;
-    const float x = static_cast<float>(screenWidth) / 2.0f - PanelWidth / 2.0f + origin.x;
-    const float y = static_cast<float>(screenHeight) / 2.0f - PanelHeight / 2.0f + origin.y;
-    return {x, y, y + 100.0f};
+    const float width = static_cast<float>(screenWidth);
+    const float height = static_cast<float>(screenHeight);
+    const float scale = std::max(0.1f, std::min({1.0f, (width - 2.0f * ScreenMargin) / PanelWidth,
+                                                 (height - 2.0f * ScreenMargin) / PanelHeight}));
+    // On whole pixels, where the UI library puts the panel's frame.
+    const float x = std::floor(width / 2.0f - PanelWidth * scale / 2.0f) + origin.x;
+    const float y = std::floor(height / 2.0f - PanelHeight * scale / 2.0f) + origin.y;
+    return {x, y, y + 100.0f * scale, scale};
 }
 
 struct NavButton
@@ -166,17 +180,24 @@ void SetHidden(const char* name, bool hidden)
         image->hidden = hidden;
 }
 
-void Place(const char* name, Vec2f at)
+// Puts the element at its place on the panel, its text at the panel's scale; a size given
+// replaces the element's own (a text keeps the size it was measured at).
+void Place(const char* name, Vec2f at, float scale, const Vec2f* size = nullptr)
 {
     Entity* entity = EntityManager::Get().FindEntity(name);
     if (entity == nullptr || entity->isDestroyed)
         return;
-    if (Ui* element = entity->GetComponent<UiButton>())
-        element->pos = at;
-    else if (Ui* text = entity->GetComponent<UiFloatingText>())
-        text->pos = at;
-    else if (Ui* image = entity->GetComponent<UiImage>())
-        image->pos = at;
+    Ui* element = entity->GetComponent<UiButton>();
+    if (element == nullptr)
+        element = entity->GetComponent<UiFloatingText>();
+    if (element == nullptr)
+        element = entity->GetComponent<UiImage>();
+    if (element == nullptr)
+        return;
+    element->pos = at;
+    element->textScale = scale;
+    if (size != nullptr)
+        element->size = *size;
 }
 
 void Style(const char* name, const ButtonStyle& style, const std::string* label = nullptr)
@@ -209,12 +230,15 @@ void DrawUnsavedNotice(const Panel& panel)
 {
     if (!optionsUnsaved || (pausePage != 1 && pausePage != 2))
         return;
-    ImGui::SetNextWindowPos(ImVec2(panel.x + 320.0f, panel.y + PanelHeight - 48.0f));
-    ImGui::SetNextWindowSize(ImVec2(PanelWidth - 340.0f, 40.0f));
+    const Vec2f at = panel.At(320.0f, PanelHeight - 48.0f);
+    const Vec2f size = panel.Size(PanelWidth - 340.0f, 40.0f);
+    ImGui::SetNextWindowPos(ImVec2(at.x, at.y));
+    ImGui::SetNextWindowSize(ImVec2(size.x, size.y));
     ImGui::Begin(UnsavedNoticeWindow, nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                      ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetWindowFontScale(panel.scale);
     {
         const FontScope font("KodeMono-SemiBold@26");
         ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.35f, 1.0f),
@@ -323,15 +347,16 @@ const std::vector<Slider>& AccessibilitySliders()
 template <typename DrawSlider>
 void SliderWindow(const UiButton& button, const char* window, DrawSlider&& draw)
 {
-    ImGui::SetNextWindowPos(ImVec2(button.pos.x - 8.0f, button.pos.y - 8.0f));
-    ImGui::SetNextWindowSize(ImVec2(ButtonWidth, ButtonHeight));
+    const float scale = CurrentPanel().scale;
+    ImGui::SetNextWindowPos(ImVec2(button.pos.x - 8.0f * scale, button.pos.y - 8.0f * scale));
+    ImGui::SetNextWindowSize(ImVec2(ButtonWidth * scale, ButtonHeight * scale));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 2.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, 50.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 5.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, 50.0f * scale);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 5.0f * scale));
     const ImVec4 glass{0.0f, 0.0f, 0.0f, 0.588f};
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
     ImGui::PushStyleColor(ImGuiCol_FrameBg, glass);
@@ -344,9 +369,10 @@ void SliderWindow(const UiButton& button, const char* window, DrawSlider&& draw)
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::SetWindowFontScale(scale);
     {
         const FontScope font("KodeMono-SemiBold@30");
-        ImGui::SetNextItemWidth(ButtonWidth);
+        ImGui::SetNextItemWidth(ButtonWidth * scale);
         draw();
     }
     ImGui::End();
@@ -578,29 +604,37 @@ void PauseScene::Update(float)
 void PauseScene::DrawFrames() const
 {
     const Panel panel = CurrentPanel();
+    const float s = panel.scale;
     const ImVec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
-    Frame("PauseMenu", panel.x, panel.y, PanelWidth, PanelHeight, ImVec4(0.0f, 0.0f, 0.0f, 0.8235f), nullptr, true);
-    Frame("PauseMenuContent", panel.x, panel.content, PanelWidth, 700.0f, clear, nullptr);
+    Frame("PauseMenu", panel.x, panel.y, PanelWidth * s, PanelHeight * s, ImVec4(0.0f, 0.0f, 0.0f, 0.8235f), nullptr,
+          true);
+    Frame("PauseMenuContent", panel.x, panel.content, PanelWidth * s, 700.0f * s, clear, nullptr);
     if (pausePage != 6 && pausePage != 7)
-        Frame("PauseMenuNav", panel.x, panel.content, 305.0f, 700.0f, clear, pausePage == 4 ? &Violet : &Magenta);
+        Frame("PauseMenuNav", panel.x, panel.content, 305.0f * s, 700.0f * s, clear,
+              pausePage == 4 ? &Violet : &Magenta);
     if (pausePage == 4)
-        Frame("TutorialNav", panel.x + 305.0f, panel.content + 630.0f, 945.0f, 70.0f, clear, &Magenta);
+        Frame("TutorialNav", panel.x + 305.0f * s, panel.content + 630.0f * s, 945.0f * s, 70.0f * s, clear, &Magenta);
 }
 
 void PauseScene::BuildAndPlace()
 {
     const Panel p = CurrentPanel();
+    const float s = p.scale;
     const ButtonStyle normal = PauseNormalStyle();
+    // Laid out at the panel's full size, from its corner (dy from the content's top).
+    const float content = 100.0f;
     auto button = [&](const char* name, const char* label, std::function<void()> click, Vec2f at, Vec2f size)
     {
-        CreateButton(name, label, std::move(click), "NO", at.x, at.y, size.x, size.y, normal);
-        Place(name, at);
+        const Vec2f placed = p.At(at.x, at.y);
+        const Vec2f sized = p.Size(size.x, size.y);
+        CreateButton(name, label, std::move(click), "NO", placed.x, placed.y, sized.x, sized.y, normal);
+        Place(name, placed, s, &sized);
     };
     for (const NavButton& nav : NavButtons)
     {
         const int page = nav.page;
         button(nav.name, nav.label, page == 0 ? std::function<void()>(TogglePauseMenu) : [page] { TogglePage(page); },
-               {p.x + 15.0f, p.content + nav.dy}, {ButtonWidth, ButtonHeight});
+               {15.0f, content + nav.dy}, {ButtonWidth, ButtonHeight});
     }
     auto rows = [&](const auto& table, float labelX, float labelY, float controlX, float controlY)
     {
@@ -608,30 +642,31 @@ void PauseScene::BuildAndPlace()
         {
             const OptionRow& row = table[k];
             const float step = 65.0f * static_cast<float>(k);
-            const Vec2f labelAt{labelX, labelY + step};
+            const Vec2f labelAt = p.At(labelX, labelY + step);
             CreateFloatingText(row.labelName, row.text, "NO", labelAt.x, labelAt.y, false, LabelColor, LabelFont);
-            Place(row.labelName, labelAt);
+            Place(row.labelName, labelAt, s);
             button(row.control, row.firstLabel, ControlAction(row.control), {controlX, controlY + step},
                    {ButtonWidth, ButtonHeight});
         }
     };
-    rows(OptionsRows, p.x + 502.5f, p.y + 303.0f, p.x + 777.5f, p.y + 295.0f);
-    rows(AccessibilityRows, p.x + 440.0f, p.y + 270.5f, p.x + 840.0f, p.y + 262.5f);
+    rows(OptionsRows, 502.5f, 303.0f, 777.5f, 295.0f);
+    rows(AccessibilityRows, 440.0f, 270.5f, 840.0f, 262.5f);
 
-    const Vec2f pictureAt{p.x + 313.0f, p.content + 8.0f};
-    CreateImage(ControlsPicture.name, ControlsPicture.path, "NO", pictureAt.x, pictureAt.y, 941.0f,
-                ControlsPicture.height);
-    Place(ControlsPicture.name, pictureAt);
-    for (const PagePicture& picture : TutorialPictures)
+    const Vec2f pictureAt = p.At(313.0f, content + 8.0f);
+    auto picture = [&](const PagePicture& shown)
     {
-        CreateImage(picture.name, picture.path, "NO", pictureAt.x, pictureAt.y, 941.0f, picture.height);
-        Place(picture.name, pictureAt);
-    }
+        const Vec2f size = p.Size(941.0f, shown.height);
+        CreateImage(shown.name, shown.path, "NO", pictureAt.x, pictureAt.y, size.x, size.y);
+        Place(shown.name, pictureAt, s, &size);
+    };
+    picture(ControlsPicture);
+    for (const PagePicture& shown : TutorialPictures)
+        picture(shown);
     for (std::size_t i = 0; i < std::size(TutorialButtons); ++i)
     {
         const int page = static_cast<int>(i) + 1;
         button(TutorialButtons[i].name, TutorialButtons[i].label, [page] { ToggleTutorialPage(page); },
-               {p.x + TutorialButtons[i].dx, p.content + 640.0f}, {200.0f, 50.0f});
+               {TutorialButtons[i].dx, content + 640.0f}, {200.0f, 50.0f});
     }
     button(TitleQuestion[0], "Yes",
            [this]
@@ -639,17 +674,18 @@ void PauseScene::BuildAndPlace()
                TogglePauseMenu();
                returnToTitle = true;
            },
-           {p.x, p.content}, {625.0f, 700.0f});
-    button(TitleQuestion[1], "No", [] { pausePage = 0; }, {p.x + 625.0f, p.content}, {625.0f, 700.0f});
-    button(QuitQuestion[0], "Yes", [] { gameActive = false; }, {p.x, p.content}, {625.0f, 700.0f});
-    button(QuitQuestion[1], "No", [] { pausePage = 0; }, {p.x + 625.0f, p.content}, {625.0f, 700.0f});
+           {0.0f, content}, {625.0f, 700.0f});
+    button(TitleQuestion[1], "No", [] { pausePage = 0; }, {625.0f, content}, {625.0f, 700.0f});
+    button(QuitQuestion[0], "Yes", [] { gameActive = false; }, {0.0f, content}, {625.0f, 700.0f});
+    button(QuitQuestion[1], "No", [] { pausePage = 0; }, {625.0f, content}, {625.0f, 700.0f});
 
     // The header centres on the panel by its own window, which exists once it has been drawn.
-    const bool madeNow = CreateFloatingText(HeaderName, "Paused", "NO", p.x, p.y + 30.0f, true, LabelColor,
+    const Vec2f headerAt = p.At(0.0f, 30.0f);
+    const bool madeNow = CreateFloatingText(HeaderName, "Paused", "NO", headerAt.x, headerAt.y, true, LabelColor,
                                             "PauseMenuHeader") != nullptr;
     const float width =
         madeNow ? (Trace("     [UI] FAILED - Window not found > '%s'", HeaderName), 0.0f) : HeaderWindowWidth();
-    Place(HeaderName, {p.x + PanelWidth / 2.0f - width / 2.0f + 10.0f, p.y + 30.0f});
+    Place(HeaderName, {p.x + PanelWidth * s / 2.0f - width / 2.0f + 10.0f, headerAt.y}, s);
 }
 
 void PauseScene::RefreshControls()
@@ -718,15 +754,18 @@ void PauseScene::ShowPage()
         break;
     case 5:
     {
-        ImGui::SetNextWindowPos(ImVec2(p.x + 307.0f, p.content + 2.0f));
-        ImGui::SetNextWindowSize(ImVec2(941.0f, 696.0f));
+        const Vec2f at = p.At(307.0f, 100.0f + 2.0f);
+        const Vec2f size = p.Size(941.0f, 696.0f);
+        ImGui::SetNextWindowPos(ImVec2(at.x, at.y));
+        ImGui::SetNextWindowSize(ImVec2(size.x, size.y));
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
         ImGui::Begin(UpgradesWindow, nullptr,
                      ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::SetWindowFontScale(p.scale);
         const Entity* player = EntityManager::Get().GetPlayerShip();
         const Ship* ship = player != nullptr ? player->GetComponent<Ship>() : nullptr;
-        DrawAcquiredUpgrades(ship != nullptr ? ship->augments : AugmentList{}, augmentTable);
+        DrawAcquiredUpgrades(ship != nullptr ? ship->augments : AugmentList{}, augmentTable, p.scale);
         ImGui::End();
         ImGui::PopStyleColor();
         break;

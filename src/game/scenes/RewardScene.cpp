@@ -22,6 +22,7 @@
 #include "game/ships/build/BuildState.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "graphics/CameraManager.h"
+#include "graphics/Fonts.h"
 #include "graphics/WindowState.h"
 #include "particles/ParticleEmitter.h"
 #include "physics/Transform.h"
@@ -41,6 +42,9 @@ constexpr float DropSeconds = 3.0f;   // every crate has started by then
 constexpr float LineSeconds = 1.0f;   // each bonus line fades in and slides for this long
 constexpr float SignSlowdown = 100.0f;
 constexpr float SlowestSign = 1.0f;
+constexpr float BonusLineY[] = {0.0f, 50.0f}; // where each bonus line ends, from the screen's middle
+constexpr float PromptY = 110.0f;             // the prompt, a line under the second bonus line
+constexpr float TextMargin = 20.0f;           // kept free above the counter and below the prompt
 const Vec2f OutOfView{9999999.0f, 9999999.0f};
 const char* const TextNames[] = {"MoneyText", "BonusText", "BonusText2", "ContinueText"};
 
@@ -83,9 +87,10 @@ void PayOutDelivery(Entity& ship, bool tutorial)
     std::erase_if(hull->buildings, [](const auto& tile) { return tile.second.type == BuildingType::CargoTile; });
 }
 
-int RewardScene::BoxCap(int height, float scale)
+int RewardScene::BoxCap(int height, float scale, float roomTop)
 {
-    return static_cast<int>(static_cast<float>(height) / (scale * BoxSide) * 3.0f + 3.0f);
+    const int rows = static_cast<int>(std::floor((static_cast<float>(height) - roomTop) / (scale * BoxSide)));
+    return 3 * std::max(rows, 1);
 }
 
 Vec2f RewardScene::BoxLanding(int j, int height, float scale)
@@ -123,10 +128,12 @@ void RewardScene::Init()
             transform->position = OutOfView;
         if (PlayerShipController* controller = ControllerOf(player))
             controller->controlsEnabled = false;
-        SetUpBoxes(player);
         const float h = Height();
         CreateFloatingText("MoneyText", "$0", "C", 0.0f, -h * 0.25f, true, {1.0f, 1.0f, 1.0f, 1.0f},
                            "KodeMono-Bold@200");
+        // On a short screen the counter comes down until its top is on the screen.
+        if (UiFloatingText* money = FindNamed<UiFloatingText>("MoneyText"))
+            money->pos.y = std::max(money->pos.y, TextMargin - h / 2.0f + money->size.y / 2.0f);
         const float sideX = static_cast<float>(screenWidth) / windowScale * 0.36f;
         const float bottom = -h / windowScale / 2.0f;
         for (const float x : {-sideX, sideX})
@@ -135,8 +142,9 @@ void RewardScene::Init()
                     transform->position = {x, bottom};
         for (const char* name : {"BonusText", "BonusText2"})
             CreateFloatingText(name, " ", "C", 0.0f, h / 6.0f, true, {1.0f, 1.0f, 1.0f, 0.0f}, "PixelOperatorHB8@55");
-        CreateFloatingText("ContinueText", "Press Space to Continue...", "C", 0.0f, h * 0.5f, true,
+        CreateFloatingText("ContinueText", "Press Space to Continue...", "C", 0.0f, PromptY, true,
                            {1.0f, 1.0f, 1.0f, 0.0f}, "PixelOperatorMono@28");
+        SetUpBoxes(player);
     }
     StartEnterOverlay();
     PlaySong(RandomInt(0, 1) == 0 ? "Room To Grow" : "Computer Ambient");
@@ -146,7 +154,11 @@ void RewardScene::SetUpBoxes(Entity* player)
 {
     state.cargoTiles = CountCargo(*player);
     state.cargoTotal = static_cast<float>(state.cargoTiles) * CargoValueOf(CurrentDifficulty());
-    state.boxCap = BoxCap(screenHeight, windowScale);
+    // The pile keeps below the prompt, the lowest of the texts.
+    float roomTop = Height() / 2.0f + PromptY;
+    if (const UiFloatingText* prompt = FindNamed<UiFloatingText>("ContinueText"))
+        roomTop = AnchorPoint(*prompt).y + MeasureText(prompt->font, prompt->label).y + TextMargin;
+    state.boxCap = BoxCap(screenHeight, windowScale, roomTop);
     const int shown = std::min(static_cast<int>(state.cargoTiles), state.boxCap);
     for (int j = 0; j < shown; ++j)
     {
@@ -255,7 +267,7 @@ void RewardScene::BonusLines(float dt)
         if (line != nullptr)
         {
             line->textColor.a = std::fabs(std::sin(t * 0.5f * Pi));
-            const float to = first ? 0.0f : 50.0f;
+            const float to = BonusLineY[first ? 0 : 1];
             line->pos.y = h / 6.0f + (to - h / 6.0f) * t;
         }
         if (state.bonusTimer >= LineSeconds)

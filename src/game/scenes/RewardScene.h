@@ -40,7 +40,8 @@ struct RewardState
 
 // The crates of delivered cargo pile up while the counter counts their value, then the level
 // bonus and the destroy payout are added; Space pays out and goes on to the station, or to
-// victory after the last delivery of the campaign.
+// victory after the last delivery of the campaign. From the top: the counter, the two bonus
+// lines, the prompt, and the pile standing on the bottom edge below them all.
 class RewardScene : public IScene
 {
 public:
@@ -52,9 +53,10 @@ public:
 
     const RewardState& State() const { return state; }
 
-    // How many crates a screen of that height has room for: three columns, a row each
-    // 100 UI pixels, one row spare.
-    static int BoxCap(int height, float scale);
+    // How many crates a screen of that height has room for below roomTop (pixels from its
+    // top), so the pile stays clear of the text above it: three columns, a row each 100 world
+    // units (scale pixels each), and at least one row however little room there is.
+    static int BoxCap(int height, float scale, float roomTop);
     // Where crate j of a pile lands on a screen of that height: three columns 100 apart,
     // rows of 100 from the bottom.
     static Vec2f BoxLanding(int j, int height, float scale);

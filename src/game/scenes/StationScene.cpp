@@ -29,6 +29,7 @@
 #include "physics/Transform.h"
 #include "save/PlayerShipSave.h"
 #include "ui/ButtonStyles.h"
+#include "ui/OnScreen.h"
 #include "ui/UiAnchor.h"
 #include "ui/UiButton.h"
 #include "ui/UiElements.h"
@@ -77,47 +78,40 @@ void EnableHud(bool on)
     buildHud.playerStatsEnabled = on;
 }
 
-// The start of a tooltip line: a 50 × 50 icon, then its first words; the caller ends the line.
-void ReasonStart(const char* icon, const char* first)
+// A tooltip line: a 50 × 50 icon, then its words, lowered to the icon's middle. The words are
+// one text: a second one put on the same line would go back up to the icon's top.
+void ReasonLine(const char* icon, const char* words)
 {
     UiImageOrSpace(icon, {50.0f, 50.0f});
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 12.0f);
-    ImGui::TextUnformatted(first);
-    ImGui::SameLine(0.0f, 0.0f);
+    ImGui::TextUnformatted(words);
 }
 
 void ReasonsTooltip(const StationReadiness& readiness, bool warnings)
 {
     FontScope font("TooltipSubHeader");
-    if (!ImGui::BeginTooltip())
+    if (!BeginTooltipOnScreen())
         return;
     if (!warnings)
     {
         if (readiness.energyShort)
         {
-            ReasonStart("Assets/Icon/iconDenied.png", "  NEED ");
+            ReasonLine("Assets/Icon/iconDenied.png", "  NEED ");
+            // Back on the line's top, level with the first icon.
+            ImGui::SameLine(0.0f, 0.0f);
             UiImageOrSpace("Assets/Icon/iconEnergy.png", {50.0f, 50.0f});
         }
         if (readiness.disconnected)
-        {
-            ReasonStart("Assets/Icon/iconDenied.png", "  NOT ");
-            ImGui::TextUnformatted("CONNECTED");
-        }
+            ReasonLine("Assets/Icon/iconDenied.png", "  NOT CONNECTED");
     }
     else
     {
         if (readiness.noCargo)
-        {
-            ReasonStart("Assets/Icon/iconAlert.png", "  NO ");
-            ImGui::TextUnformatted("CARGO");
-        }
+            ReasonLine("Assets/Icon/iconAlert.png", "  NO CARGO");
         if (readiness.noTurrets)
-        {
-            ReasonStart("Assets/Icon/iconAlert.png", "  NO ");
-            ImGui::TextUnformatted("TURRETS");
-        }
+            ReasonLine("Assets/Icon/iconAlert.png", "  NO TURRETS");
     }
     ImGui::EndTooltip();
 }

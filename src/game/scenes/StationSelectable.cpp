@@ -15,6 +15,7 @@
 #include "graphics/Mesh.h"
 #include "graphics/ShaderPrograms.h"
 #include "physics/Transform.h"
+#include "ui/OnScreen.h"
 
 #include <imgui.h>
 
@@ -48,6 +49,7 @@ namespace
 constexpr float CountdownSeconds = 3.0f;
 constexpr float LightSeconds = 0.8f;
 constexpr float TooltipWidth = 400.0f;
+constexpr const char* TooltipWindow = "Selected Station";
 
 const char* DifficultyName(Difficulty difficulty)
 {
@@ -121,13 +123,13 @@ void StationSelectable::Draw(Entity& owner)
 void DrawStationTooltip(const StationSelectable& station)
 {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
-    ImGui::SetNextWindowPos({mouse.x + 24.0f, mouse.y + 24.0f});
+    PlaceTooltipOnScreen(TooltipWindow, {mouse.x + 24.0f, mouse.y + 24.0f});
     ImGui::SetNextWindowSize({TooltipWidth, 0.0f});
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_AlwaysAutoResize;
-    if (ImGui::Begin("Selected Station", nullptr, flags))
+    if (ImGui::Begin(TooltipWindow, nullptr, flags))
     {
         {
             FontScope font("LevelSelectTooltipHeader");

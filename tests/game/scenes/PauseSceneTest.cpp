@@ -24,6 +24,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -137,9 +138,9 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
             std::vector<std::string> keys;
             for (const auto& [key, value] : file.items())
                 keys.push_back(key);
-            EXPECT_EQ(keys, (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
-                                                      "MouseSensitivity", "ColorblindMode", "EpilepsyMode",
-                                                      "CameraFollow"}));
+            EXPECT_EQ(keys,
+                      (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
+                                                "MouseSensitivity", "ColorblindMode", "EpilepsyMode", "CameraFollow"}));
             EXPECT_TRUE(file["VSync"].is_boolean());
             EXPECT_TRUE(file["ColorblindMode"].is_number_integer());
             EXPECT_FLOAT_EQ(file["VolumeSFX"].get<float>(), c.sfxAfter);
@@ -487,20 +488,34 @@ TEST_F(PauseMenu, OnlyTheLastSliderReachedIsOpen)
     EXPECT_FALSE(music->hidden);
 }
 
+// The smaller window is too small for the whole panel: it shrinks to fit, centred, and keeps
+// its layout at its own scale.
 TEST_F(PauseMenu, AResizedWindowRebuildsTheMenuAtItsNewCentre)
 {
     Escape();
     ASSERT_TRUE(isFullscreen);
     ToggleFullscreen(); // back to the smaller window
-    for (int frame = 0; frame < 20 && (Find<UiButton>("buttonNavOptions") == nullptr ||
-                                       Find<UiButton>("buttonNavOptions")->pos.x !=
-                                           static_cast<float>(screenWidth) / 2.0f - 625.0f + 15.0f);
-         ++frame)
+    const auto centred = []
+    {
+        const ImGuiWindow* panel = ImGui::FindWindowByName("PauseMenu");
+        const UiButton* options = Find<UiButton>("buttonNavOptions");
+        return panel != nullptr && options != nullptr && panel->Size.x < 1250.0f &&
+               std::fabs(panel->Pos.x + panel->Size.x / 2.0f - static_cast<float>(screenWidth) / 2.0f) <= 1.0f &&
+               std::fabs(panel->Pos.y + panel->Size.y / 2.0f - static_cast<float>(screenHeight) / 2.0f) <= 1.0f &&
+               options->pos.x < panel->Pos.x + 100.0f && options->pos.x > panel->Pos.x;
+    };
+    for (int frame = 0; frame < 20 && !centred(); ++frame)
         game.StepFrames(1);
+    ASSERT_TRUE(centred()) << "the panel and its buttons move to the new centre";
+    const ImGuiWindow* panel = ImGui::FindWindowByName("PauseMenu");
+    EXPECT_LE(panel->Size.y, static_cast<float>(screenHeight));
+    const float scale = panel->Size.x / 1250.0f;
+    EXPECT_NEAR(panel->Size.y, 800.0f * scale, 1.0f) << "shrunk evenly";
     const UiButton* options = Find<UiButton>("buttonNavOptions");
-    ASSERT_NE(options, nullptr);
-    EXPECT_FLOAT_EQ(options->pos.x, static_cast<float>(screenWidth) / 2.0f - 625.0f + 15.0f);
-    EXPECT_FLOAT_EQ(options->pos.y, static_cast<float>(screenHeight) / 2.0f - 400.0f + 100.0f + 15.0f);
+    EXPECT_NEAR(options->pos.x, panel->Pos.x + 15.0f * scale, 1.0f);
+    EXPECT_NEAR(options->pos.y, panel->Pos.y + (100.0f + 15.0f) * scale, 1.0f);
+    EXPECT_NEAR(options->size.x, 275.0f * scale, 0.01f);
+    EXPECT_NEAR(options->textScale, scale, 0.002f);
 }
 
 TEST_F(PauseMenu, TheGearOpensTheMenuEvenOnTheRewardScreenWithoutUpgrades)

@@ -25,11 +25,28 @@
 
 #include <string>
 
-TEST(RewardBoxes, TheCapLeavesARowSpareAndThePileStandsInThreeColumns)
+// The pile takes as many whole rows as fit between the text and the bottom edge, and always
+// one, so a delivery on the smallest screen still shows its crates.
+TEST(RewardBoxes, TheCapFillsTheRoomUnderTheTextAndThePileStandsInThreeColumns)
 {
-    EXPECT_EQ(RewardScene::BoxCap(1080, 1.0f), 35) << "1080 / 100 × 3 + 3 = 35.4";
-    EXPECT_EQ(RewardScene::BoxCap(1080, 2.0f), 19);
-    EXPECT_EQ(RewardScene::BoxCap(720, 1.0f), 24);
+    struct Case
+    {
+        int height;
+        float scale;
+        float roomTop;
+        int cap;
+    };
+    const Case cases[] = {
+        {1080, 2.0f, 580.0f, 6}, // 500 pixels: two rows of 200
+        {1080, 2.0f, 680.0f, 6}, // exactly two rows
+        {1080, 2.0f, 681.0f, 3}, // a pixel short of the second
+        {702, 1.0f, 391.0f, 9},  // rows of 100
+        {720, 2.0f, 700.0f, 3},  // not even one row of room
+        {720, 2.0f, 800.0f, 3},  // no room at all
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RewardScene::BoxCap(c.height, c.scale, c.roomTop), c.cap)
+            << c.height << " high at scale " << c.scale << ", room from " << c.roomTop;
     EXPECT_EQ(RewardScene::BoxLanding(0, 1080, 2.0f), (Vec2f{-100.0f, -220.0f}));
     EXPECT_EQ(RewardScene::BoxLanding(4, 1080, 2.0f), (Vec2f{0.0f, -120.0f}));
     EXPECT_EQ(RewardScene::BoxLanding(8, 1080, 1.0f), (Vec2f{100.0f, -290.0f}));
@@ -114,9 +131,7 @@ TEST_F(RewardGame, TheCounterCountsTheWholeDeliveryAndSpacePaysIt)
         PlayerShipController& controller = *ship.GetComponent<PlayerShipController>();
         EXPECT_EQ(controller.currentLevel, 2) << c.what << ": the delivery raises the level";
         const DeliveryPayout payout = PayDelivery(c.cargo, CurrentDifficulty(), 2, 12.5f);
-        EXPECT_EQ(static_cast<int>(State().boxes.size()),
-                  std::min(c.cargo, RewardScene::BoxCap(screenHeight, windowScale)))
-            << c.what;
+        EXPECT_EQ(static_cast<int>(State().boxes.size()), std::min(c.cargo, State().boxCap)) << c.what;
         if (c.waitBeforeSpace > 0.0f)
         {
             Run(c.waitBeforeSpace);

@@ -6,6 +6,7 @@
 #include "game/ships/turrets/TurretDefinition.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 #include "graphics/Fonts.h"
+#include "ui/OnScreen.h"
 #include "ui/UiTexture.h"
 
 #include <imgui.h>
@@ -72,7 +73,7 @@ const TurretInfo& TurretInfoFor(std::string_view name)
 void DrawTurretTooltip(std::string_view name)
 {
     const TurretInfo& info = TurretInfoFor(name);
-    if (!ImGui::BeginTooltip())
+    if (!BeginTooltipOnScreen())
         return;
     {
         FontScope header("TooltipHeader");
