@@ -124,8 +124,11 @@ void ArrowToEnd::Update(Entity& owner, float)
     const float distance = (targetTransform->position - camera).Length();
     text->label = std::to_string(static_cast<int>((distance - reach) / KilometreUnits)) + "km";
     text->textColor.a = (transform->position - camera).Length() >= ParkedDistance ? 0.0f : 1.0f;
+    // The text stands just inside the arrow, toward the middle of the screen, in pixels from
+    // it: a box scaled with the arrow would put it on the ship on a small screen.
     const float a = transform->rotation - Pi + CameraRotation();
-    text->pos =
-        EdgePoint({-std::sin(a), std::cos(a)}, {w - size * 3.0f * windowScale, h - size * 2.5f * windowScale}, 0.0f) +
-        Vec2f{0.0f, 100.0f};
+    const float u = windowScale * size + 2.0f * padding;
+    const Vec2f onEdge = EdgePoint({-std::sin(a), std::cos(a)}, {w - u, h - u}, 0.0f);
+    const float fromMiddle = onEdge.Length();
+    text->pos = fromMiddle > 0.0f ? onEdge - onEdge / fromMiddle * (0.5f * windowScale * size + TextGap) : onEdge;
 }

@@ -168,6 +168,12 @@ TEST_F(TransportGame, TheArrowPointsFromTheViewsEdgeAndHidesWhileTheEndPointIsIn
         EXPECT_EQ(distance->label, std::to_string(static_cast<int>((c.endPoint.Length() - reach) / 50.0f)) + "km")
             << c.what;
         EXPECT_FLOAT_EQ(distance->textColor.a, 1.0f) << c.what;
+        // In pixels from the screen's middle (y down): just inside the arrow, clear of the ship.
+        const Vec2f arrowPixel = Vec2f{at.x, -at.y} * (windowScale / currentCamera->currentZoom);
+        EXPECT_LT((distance->pos - arrowPixel).Length(), windowScale * 100.0f) << c.what << ": beside the arrow";
+        EXPECT_LT(distance->pos.Length(), arrowPixel.Length()) << c.what << ": on its inner side";
+        EXPECT_TRUE(std::fabs(distance->pos.x) > screenWidth / 8.0f || std::fabs(distance->pos.y) > screenHeight / 8.0f)
+            << c.what << ": clear of the ship in the middle";
     }
 }
 
