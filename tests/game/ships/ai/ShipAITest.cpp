@@ -10,6 +10,7 @@
 #include "game/ships/ai/TreasureShipAI.h"
 
 #include "engine/GameFlow.h"
+#include "engine/Random.h"
 #include "game/ships/turrets/TurretInstance.h"
 #include "graphics/Texture.h"
 #include "physics/Rotation.h"
@@ -280,6 +281,8 @@ TEST(ShipAI, SwarmingShipsOrbitThePlayerAndLeaveTheSwarmWhenTheyGo)
     Entity& player = AddTestShip({{{0, 0}, BuildingType::ControlRoom}}, true);
     player.GetComponent<Ship>()->immortal = true;
     SwarmingShipAI::ClearSwarm();
+    // Each drone orbits at a random phase: a fixed seed makes the run the same every time.
+    RandomEngine().seed(20270101u);
     std::vector<Entity*> drones;
     for (int i = 0; i < 4; ++i)
     {
