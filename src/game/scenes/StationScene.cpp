@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/content/EventSystem.h"
 #include "game/scenes/BuildHud.h"
+#include "game/scenes/PauseScene.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationReadiness.h"
@@ -163,8 +164,10 @@ void StationScene::Init()
     }
     continueBlink = 0.0f;
     picker = {};
-    entities.MakeEntity("StationBackground", "");
     currentSceneKind = SceneKind::Station;
+    // The backdrop the player picked in the pause menu holds for every station of the run,
+    // as does the ship's place on it.
+    ApplyStationBackground(stationBackgroundChoice);
     buildState.buildMode = true;
     buildState.history.Clear();
     PostProcessor::Get().ResetEffects();

@@ -179,6 +179,33 @@ TEST_F(StationGame, TheTutorialPagesAndTheirUpgradeComeOncePerCampaign)
     }
 }
 
+// A backdrop picked in the pause menu holds at every later station, and the ship keeps its
+// place on it: the grid is not swapped back for the default ring under a ship set for it.
+TEST_F(StationGame, ThePickedBackdropHoldsAtTheNextStation)
+{
+    optionPicked = true;
+    SwitchToStation();
+    game.StepFrames(2);
+    ApplyStationBackground(3);
+    game.StepFrames(2);
+    const auto shown = [](const char* name) { return EntityManager::Get().FindEntity(name) != nullptr; };
+    ASSERT_TRUE(shown("StationGrid"));
+    const Vec2f onTheGrid = EntityManager::Get().GetPlayerShip()->GetComponent<Transform>()->position;
+
+    SwitchToLevelSelect();
+    game.StepFrames(2);
+    SwitchToStation();
+    game.StepFrames(2);
+    EXPECT_TRUE(shown("StationGrid")) << "the grid is still the backdrop";
+    EXPECT_FALSE(shown("StationBackground")) << "the default ring came back";
+    EXPECT_EQ(EntityManager::Get().GetPlayerShip()->GetComponent<Transform>()->position, onTheGrid);
+    ApplyStationBackground(0);
+    game.StepFrames(2);
+    EXPECT_TRUE(shown("StationBackground"));
+    EXPECT_EQ(EntityManager::Get().GetPlayerShip()->GetComponent<Transform>()->position, Vec2f{})
+        << "centred on the default ring";
+}
+
 TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
 {
     optionPicked = true;
