@@ -128,9 +128,11 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
     ship.boostTimer = -100.0f; // long past its cooldown
     // Checked while the boost lasts: on slow frames a few of them use it up.
     game.KeyDown(GLFW_KEY_SPACE);
-    game.StepFrames(2);
     const Entity* wind = entities.FindEntity("WindEntity");
     ASSERT_NE(wind, nullptr);
+    // The press reaches the game a frame or a few later, as the X server hands it over.
+    for (int frame = 0; frame < 30 && !wind->GetComponent<ParticleEmitter>()->isEnabled; ++frame)
+        game.StepFrames(1);
     EXPECT_TRUE(wind->GetComponent<ParticleEmitter>()->isEnabled) << "speed lines while boosting";
     game.StepFrames(4);
     game.KeyUp(GLFW_KEY_SPACE);
