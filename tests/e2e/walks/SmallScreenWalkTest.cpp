@@ -34,7 +34,13 @@ constexpr int VictoryMainMenuX = 640, VictoryMainMenuY = 676;
 TEST(SmallScreenWalk, ACampaignFitsOnALaptopScreen)
 {
     SendNoEnemies();
-    EditGameFile("Configs/GeneralBalancing.json", [](nlohmann::ordered_json& config) { config["Maximum Level"] = 1; });
+    // The end point near: the walk is about what the screens show, not the flight.
+    EditGameFile("Configs/GeneralBalancing.json",
+                 [](nlohmann::ordered_json& config)
+                 {
+                     config["End Point Distance"] = 1500.0;
+                     config["Maximum Level"] = 1;
+                 });
     GameProcess game("small-screen-walk");
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitForWindow(10.0));
