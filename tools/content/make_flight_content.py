@@ -87,6 +87,27 @@ SWARMING = {"active": False}
 PAIRED = {"active": False}
 
 
+def twin(stem, name, go_right):
+    """One of the twin gunships: keeps close to its partner (the other name of the
+    pair) until the player comes near, then circles, the two twins opposite ways."""
+    return {
+        "stem": stem,
+        "name": name,
+        "role": "twin gunship: keeps close to its twin until the player comes near, then circles "
+                + ("right" if go_right else "left"),
+        "hull": """
+            .r.r.
+            .SCS.
+            GGSGG
+            .B.B.
+        """,
+        "ai": {"Circling": circling(2600, 1300, 800, go_right=go_right), "Random": PAIRED},
+        "thrust": (140.0, 190.0),
+        "spawn": (3500.0, 5500.0, 45.0),
+        "size": "small",
+    }
+
+
 def stationary(radius):
     return {"active": False, "activateRadius": float(radius)}
 
@@ -310,36 +331,8 @@ ENEMIES = [
         "spawn": (3000.0, 4500.0, 25.0),
         "size": "large",
     },
-    {
-        "stem": "EnemyShip_TwinPort",
-        "name": "RandomShip1",
-        "role": "twin gunship: keeps close to its twin until the player comes near, then circles",
-        "hull": """
-            .r.r.
-            .SCS.
-            GGSGG
-            .B.B.
-        """,
-        "ai": {"Circling": circling(2600, 1300, 800), "Random": PAIRED},
-        "thrust": (140.0, 190.0),
-        "spawn": (3500.0, 5500.0, 45.0),
-        "size": "small",
-    },
-    {
-        "stem": "EnemyShip_TwinStarboard",
-        "name": "RandomShip2",
-        "role": "the other twin: circles the other way",
-        "hull": """
-            .r.r.
-            .SCS.
-            GGSGG
-            .B.B.
-        """,
-        "ai": {"Circling": circling(2600, 1300, 800, go_right=False), "Random": PAIRED},
-        "thrust": (140.0, 190.0),
-        "spawn": (3500.0, 5500.0, 45.0),
-        "size": "small",
-    },
+    twin("EnemyShip_TwinPort", "RandomShip1", True),
+    twin("EnemyShip_TwinStarboard", "RandomShip2", False),
     {
         "stem": "EnemyShip_SwarmDrone",
         "role": "swarm drone, comes in packs",
