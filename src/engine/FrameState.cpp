@@ -63,3 +63,10 @@ void UpdateFrameTime()
     lastReading = now;
     deltaTime = paused ? 0.0f : unpausedDeltaTime;
 }
+
+void AdvanceFrameTime(float seconds)
+{
+    paused = pauseRequested;
+    unpausedDeltaTime = std::clamp(seconds, 0.0f, MaxFrameTime);
+    deltaTime = paused ? 0.0f : unpausedDeltaTime;
+}

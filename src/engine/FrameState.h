@@ -38,6 +38,8 @@ void ResetFrameClock();
 
 // Advances the frame clock and derives deltaTime and unpausedDeltaTime.
 void UpdateFrameTime();
+// The same for a frame of the given length, whatever the clock says: a fixed time step.
+void AdvanceFrameTime(float seconds);
 
 // The frame-time rule alone: whole microseconds of elapsed time, in seconds, clamped.
 float FrameSecondsFromNanoseconds(long long elapsedNanoseconds);

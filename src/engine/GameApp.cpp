@@ -33,6 +33,22 @@ namespace
 constexpr double EventWaitSeconds = 0.007;
 constexpr std::size_t MaxFolderLength = 260;
 
+// The UI library with no platform or renderer behind it: the fonts' atlas is built on the
+// CPU and never uploaded, and the game's frames give the screen size and the time.
+void StartHeadlessUi()
+{
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    ImGui::StyleColorsDark();
+    LoadGameFonts();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+}
+
 // The controller registers the game scenes from its Init, so they land ahead of it.
 void RegisterServiceScenes()
 {
@@ -61,6 +77,7 @@ int GameApp::Startup()
         TraceFormat("Removed {} unfinished save file(s) left by an earlier crash", stale);
 
     InstallShutdownSignals();
+    GraphicsSystem::Get().headless = Headless();
     try
     {
         engine.emplace();
@@ -72,6 +89,12 @@ int GameApp::Startup()
         return 1;
     }
     RegisterServiceScenes();
+    if (Headless())
+    {
+        StartHeadlessUi();
+        uiStarted = true;
+        return 0;
+    }
 
     glfwSetFramebufferSizeCallback(window, OnFramebufferResize);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
@@ -94,13 +117,25 @@ int GameApp::Startup()
     return 0;
 }
 
+void GameApp::SetHeadless(float frameSeconds)
+{
+    headlessStep = frameSeconds;
+}
+
 bool GameApp::Running() const
 {
+    if (Headless())
+        return gameActive && !ShutdownSignalled();
     return window != nullptr && !glfwWindowShouldClose(window) && gameActive;
 }
 
 void GameApp::RunFrame()
 {
+    if (Headless())
+    {
+        RunHeadlessFrame();
+        return;
+    }
     glfwWaitEventsTimeout(EventWaitSeconds);
     if (ShutdownSignalled())
         glfwSetWindowShouldClose(window, GLFW_TRUE);
@@ -121,6 +156,21 @@ void GameApp::RunFrame()
         beforeSwap(beforeSwapUser);
     glfwSwapBuffers(window);
     glfwSwapInterval(vSync ? 1 : 0);
+    firstFrame = false;
+}
+
+void GameApp::RunHeadlessFrame()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    io.DeltaTime = headlessStep;
+    ImGui::NewFrame();
+    InputSystem::Get().ReadFrame();
+    AdvanceFrameTime(headlessStep);
+    engine->Update(deltaTime);
+    if (settingsButtonEnabled)
+        DrawSettingsButton();
+    ImGui::EndFrame();
     firstFrame = false;
 }
 
@@ -156,6 +206,12 @@ void GameApp::Shutdown()
     if (!engine)
         return;
     engine->ExitAll();
+    if (uiStarted && Headless())
+    {
+        ForgetFonts();
+        ImGui::DestroyContext();
+        uiStarted = false;
+    }
     if (uiStarted)
     {
         ImGui_ImplOpenGL3_Shutdown();

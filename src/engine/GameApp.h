@@ -13,6 +13,12 @@ public:
     // still in the back buffer (the test harness reads pixels there).
     using FrameHook = void (*)(void* user);
 
+    // Before Startup: the game runs without a window or a GL context, every frame the given
+    // number of seconds long and drawing nothing, as fast as the machine allows. Input comes
+    // through the UI library's event queue (AddKeyEvent and the like).
+    void SetHeadless(float frameSeconds);
+    bool Headless() const { return headlessStep > 0.0f; }
+
     // Runs start-up; returns 0 when the loop may begin, else the process exit code.
     int Startup();
     // Whether the loop goes on: the window was not asked to close and the game is active.
@@ -30,9 +36,12 @@ public:
 private:
     // Scales this frame's mouse movement by the sensitivity and keeps the cursor on the window.
     void MoveGameCursor();
+    // One pass of the loop without a window: a fixed step, nothing drawn.
+    void RunHeadlessFrame();
 
     std::optional<Engine> engine;
     FrameHook beforeSwap = nullptr;
     void* beforeSwapUser = nullptr;
     bool uiStarted = false;
+    float headlessStep = 0.0f; // 0: a window, the real clock
 };

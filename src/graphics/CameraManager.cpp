@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "graphics/CameraMotion.h"
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/WindowState.h"
@@ -220,7 +221,8 @@ void CameraManager::Step(const CameraInput& input, float u, float d)
     for (unsigned program : {shaders.color, shaders.texture, shaders.particle, shaders.instancedTexture,
                              shaders.projectile, shaders.clouds, shaders.poison})
         SetUniform(program, "projView", projView);
-    glUseProgram(0);
+    if (GlReady())
+        glUseProgram(0);
 
     StepShake(c, d, paused);
 }

@@ -3,6 +3,7 @@
 namespace
 {
 unsigned contexts = 0;
+bool ready = false;
 }
 
 unsigned CurrentGlContext()
@@ -13,4 +14,15 @@ unsigned CurrentGlContext()
 void BeginGlContext()
 {
     ++contexts;
+    ready = true;
+}
+
+void EndGlContext()
+{
+    ready = false;
+}
+
+bool GlReady()
+{
+    return ready;
 }

@@ -7,3 +7,8 @@
 unsigned CurrentGlContext();
 // Called once a newly made context is current.
 void BeginGlContext();
+// Called before the context goes.
+void EndGlContext();
+// Whether GL may be called now: a context is current. A headless engine has none; it
+// updates the world and draws nothing.
+bool GlReady();

@@ -27,6 +27,8 @@ struct WindowedGeometry
 };
 WindowedGeometry windowed;
 
+constexpr int HeadlessWidth = 1920, HeadlessHeight = 1080;
+
 std::string LastGlfwError()
 {
     const char* description = nullptr;
@@ -44,6 +46,20 @@ GraphicsSystem& GraphicsSystem::Get()
 void GraphicsSystem::Init()
 {
     ResetFrameClock();
+    if (headless)
+    {
+        // The sizes a player's 1920 × 1080 screen gives once the game is full screen.
+        const Vec2i size = InitialWindowSize(HeadlessWidth, HeadlessHeight);
+        initialWidth = size.x;
+        initialHeight = size.y;
+        screenWidth = HeadlessWidth;
+        screenHeight = HeadlessHeight;
+        windowScale = WindowScaleFor(screenWidth, screenHeight, initialWidth, initialHeight);
+        isFullscreen = fullscreen = true;
+        bindlessSupported = false;
+        Trace(" [OpenGL] Headless: no window, nothing is drawn");
+        return;
+    }
 
     if (glfwInit() == GLFW_FALSE)
         throw GraphicsUnavailable("no display could be opened (" + LastGlfwError() + ")");
@@ -107,6 +123,8 @@ void GraphicsSystem::Init()
 
 void GraphicsSystem::Update(float)
 {
+    if (headless)
+        return;
     if (firstFrame && fullscreenAtStart)
         ToggleFullscreen();
     if (onMinimised && window != nullptr && glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
@@ -115,6 +133,8 @@ void GraphicsSystem::Update(float)
 
 void GraphicsSystem::Draw()
 {
+    if (headless)
+        return;
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     // Minimised, a window may have no framebuffer; the last real size stays.
@@ -127,6 +147,9 @@ void GraphicsSystem::Draw()
 
 void GraphicsSystem::Exit()
 {
+    if (headless)
+        return;
+    EndGlContext();
     glfwDestroyWindow(window);
     window = nullptr;
     Trace(" [OpenGL] Window Destroyed");

@@ -22,6 +22,9 @@ public:
     std::function<void()> onMinimised;
     // The first frame puts the window in full screen unless the player last chose a window.
     bool fullscreenAtStart = true;
+    // Set before Init: no window and no GL context, as on a machine without a display. The
+    // screen is then a full-screen 1920 × 1080 one that draws nothing.
+    bool headless = false;
 
 private:
     GraphicsSystem() = default;

@@ -13,6 +13,8 @@ InstanceBuffer::InstanceBuffer(const Mesh& mesh, std::size_t instanceSize, Descr
 
 void InstanceBuffer::MakeNames()
 {
+    if (!GlReady())
+        return;
     if (namesContext == CurrentGlContext() && vertexArray != 0)
         return;
     namesContext = CurrentGlContext();
@@ -39,7 +41,7 @@ InstanceBuffer::~InstanceBuffer()
 void InstanceBuffer::Reserve(std::size_t instances)
 {
     MakeNames();
-    if (instances <= capacity)
+    if (instances <= capacity || !GlReady())
         return;
     capacity = instances;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -50,7 +52,7 @@ void InstanceBuffer::Upload(const void* instances, std::size_t newCount)
 {
     MakeNames();
     count = newCount;
-    if (count == 0)
+    if (count == 0 || !GlReady())
         return;
     if (count > capacity)
     {

@@ -101,6 +101,8 @@ void Mesh::ForgetStaleNames() const
 
 unsigned Mesh::VertexArray() const
 {
+    if (!GlReady())
+        return 0;
     ForgetStaleNames();
     if (vertexArray == 0)
     {

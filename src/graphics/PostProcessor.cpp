@@ -4,6 +4,7 @@
 #include "engine/OptionValues.h"
 #include "engine/Random.h"
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 #include "graphics/Mesh.h"
 #include "graphics/RenderTarget.h"
 #include "graphics/Shader.h"
@@ -22,15 +23,17 @@ PostProcessor& PostProcessor::Get()
 
 void PostProcessor::Init()
 {
-    const Vec2i world = WorldPictureSize(screenWidth, screenHeight, worldScale);
-    worldTarget.Create(world.x, world.y);
-    uiTarget.Create(screenWidth, screenHeight);
     // Made in the first frame that needs them; what they held came from an earlier context.
     effectedTarget = RenderTarget{};
     reducedTarget = RenderTarget{};
     programsByEffects.clear();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ResetEffects();
+    if (!GlReady())
+        return;
+    const Vec2i world = WorldPictureSize(screenWidth, screenHeight, worldScale);
+    worldTarget.Create(world.x, world.y);
+    uiTarget.Create(screenWidth, screenHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Covers clip space exactly; the negative v maps the target's image upright.
     screenQuad = GetQuadMesh({1.0f, 1.0f}, {1.0f, -1.0f});
 }
@@ -64,7 +67,8 @@ void PostProcessor::ClearDecorativeEffects()
 void PostProcessor::Update(float dt)
 {
     effectTime += dt;
-    Upload();
+    if (GlReady())
+        Upload();
     if (!effects.doGlitch || epilepsyMode)
         return;
     glitchTimer += dt;

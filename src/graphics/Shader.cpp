@@ -2,6 +2,7 @@
 
 #include "engine/Trace.h"
 #include "graphics/GL.h"
+#include "graphics/GlContext.h"
 
 #include <cstdio>
 #include <fstream>
@@ -88,6 +89,8 @@ int FindUniform(unsigned program, const char* name)
 
 void SetUniform(unsigned program, const char* name, const Mat4& value)
 {
+    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+        return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
     glUniformMatrix4fv(location, 1, GL_FALSE, value.Data());
@@ -95,6 +98,8 @@ void SetUniform(unsigned program, const char* name, const Mat4& value)
 
 void SetUniform(unsigned program, const char* name, Vec2f value)
 {
+    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+        return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
     glUniform2f(location, value.x, value.y);
@@ -102,6 +107,8 @@ void SetUniform(unsigned program, const char* name, Vec2f value)
 
 void SetUniform(unsigned program, const char* name, const Color& value)
 {
+    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+        return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
     glUniform4f(location, value.r, value.g, value.b, value.a);
@@ -109,6 +116,8 @@ void SetUniform(unsigned program, const char* name, const Color& value)
 
 void SetUniform(unsigned program, const char* name, float value)
 {
+    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+        return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
     glUniform1f(location, value);
@@ -116,6 +125,8 @@ void SetUniform(unsigned program, const char* name, float value)
 
 void SetUniform(unsigned program, const char* name, int value)
 {
+    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+        return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
     glUniform1i(location, value);

@@ -84,6 +84,8 @@ void Upload(const Texture& texture)
 
 std::uint32_t BoundName(const Texture& texture)
 {
+    if (!GlReady())
+        return 0;
     if (texture.nameContext != CurrentGlContext())
     {
         glGenTextures(1, &texture.glTexture);
@@ -129,7 +131,8 @@ Texture* GetTexture(std::string_view path, int cols, int rows, bool pixelArt)
     texture->cols = cols;
     texture->rows = rows;
     texture->pixelArt = pixelArt;
-    glGenTextures(1, &texture->glTexture);
+    if (GlReady()) // a headless engine only needs the texture's layout
+        glGenTextures(1, &texture->glTexture);
     texture->nameContext = CurrentGlContext();
     Trace("[Loading] Filepath > %s", texture->filename.c_str());
     if (!LooksLikeImage(texture->filename))
