@@ -59,7 +59,8 @@ AudioSystem::~AudioSystem()
 
 void AudioSystem::Init()
 {
-    if (Start(false, 0, 0))
+    constexpr std::uint32_t OfflineRate = 48000;
+    if (withoutDevice ? Start(true, OfflineRate, 2) : Start(false, 0, 0))
         LoadMusicLibrary();
 }
 

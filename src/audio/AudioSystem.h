@@ -32,6 +32,9 @@ public:
     // Opens the default sound device and its groups, reads the sounds asked for so far, then
     // loads the music library.
     void Init() override;
+    // Set before Init: no device even where there is a sound card, the mix going nowhere (a
+    // headless game is not heard).
+    bool withoutDevice = false;
     // Releases finished channels, runs the music transitions and starts the channels played
     // since the last update.
     void Update(float dt) override;

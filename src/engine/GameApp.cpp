@@ -1,5 +1,6 @@
 #include "engine/GameApp.h"
 
+#include "audio/AudioSystem.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/SavePath.h"
@@ -78,6 +79,7 @@ int GameApp::Startup()
 
     InstallShutdownSignals();
     GraphicsSystem::Get().headless = Headless();
+    AudioSystem::Get().withoutDevice = Headless();
     try
     {
         engine.emplace();

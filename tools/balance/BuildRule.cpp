@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -159,6 +160,9 @@ bool BuildAtStation(Entity& player)
     std::optional<BuildTarget> target = BuildTarget::Of(player, buildState);
     if (!target)
         return false;
+    // Tiles cut off from the control room in the last flight are sold first.
+    for (const Vec2i cell : ship->DisconnectedTiles())
+        EraseTile(*target, cell);
     const float keep = target->controller.money * (1.0f - SpendShare);
     const float gunAllowance = target->controller.money * SpendShare * GunShare;
     while (target->controller.money > keep)
@@ -180,5 +184,9 @@ bool BuildAtStation(Entity& player)
     while (ship->FreeEnergy() < 0 && Place(*target, BuildingType::GeneratorTile))
     {
     }
-    return CheckReadiness(*ship).Ready();
+    const StationReadiness readiness = CheckReadiness(*ship);
+    if (!readiness.Ready())
+        std::fprintf(stderr, "not ready: energy short %d (free %d), disconnected %d, money %.0f\n",
+                     readiness.energyShort, ship->FreeEnergy(), readiness.disconnected, target->controller.money);
+    return readiness.Ready();
 }

@@ -26,6 +26,29 @@ struct Arguments
     std::string out;
 };
 
+// The game writes its config files back where it read them, so each campaign plays in a
+// folder of its own: the files it reads as data are copied, the pictures, sounds and shaders
+// linked (copied where the system cannot link).
+fs::path PrivateGameFolder(const fs::path& data, const fs::path& folder, std::error_code& error)
+{
+    fs::create_directories(folder, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data, error))
+    {
+        const fs::path target = folder / entry.path().filename();
+        const std::string name = entry.path().filename().string();
+        if (name != "Configs" && name != "Entities")
+            fs::create_directory_symlink(fs::absolute(entry.path()), target, error);
+        if (name == "Configs" || name == "Entities" || error)
+        {
+            error.clear();
+            fs::copy(entry.path(), target, fs::copy_options::recursive, error);
+        }
+        if (error)
+            break;
+    }
+    return folder;
+}
+
 bool Parse(int argc, char** argv, Arguments& arguments)
 {
     for (int i = 1; i < argc; ++i)
@@ -84,10 +107,12 @@ int main(int argc, char** argv)
     setenv("XDG_DATA_HOME", saves.c_str(), 1);
 #endif
     std::error_code error;
-    fs::current_path(arguments.data, error);
+    const fs::path game = PrivateGameFolder(arguments.data, saves / "game", error);
+    if (!error)
+        fs::current_path(game, error);
     if (error)
     {
-        std::fprintf(stderr, "no game folder at %s\n", arguments.data.c_str());
+        std::fprintf(stderr, "no game folder at %s (%s)\n", arguments.data.c_str(), error.message().c_str());
         return 2;
     }
     GameApp app;
@@ -97,13 +122,13 @@ int main(int argc, char** argv)
         result = PlayCampaign(app, arguments.campaign);
     app.Shutdown();
 
-    const std::string csv = RunsCsv(arguments.campaign.seed, result.runs);
+    const std::string csv = RunsCsv(arguments.campaign.seed, result);
     if (arguments.out.empty())
         std::cout << csv;
     else
         std::ofstream(arguments.out) << csv;
     std::cerr << "seed " << arguments.campaign.seed << ": " << result.runs.size() << " flights, "
-              << (result.won ? "won" : "not won") << ", first ship $" << result.firstShipValue << " of $"
+              << (result.won ? "won" : "not won, stopped by " + result.stoppedBy) << ", first ship $" << result.firstShipValue << " of $"
               << result.startingPurse << (arguments.campaign.playTutorial
                                               ? (result.tutorialArrived ? ", tutorial arrived" : ", tutorial not arrived")
                                               : "")

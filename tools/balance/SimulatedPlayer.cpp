@@ -7,6 +7,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/input/InputSystem.h"
+#include "game/economy/RunTotals.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationSelectable.h"
@@ -340,6 +341,7 @@ bool Player::Fly(RunRecord& record)
     }
     keys.ReleaseAll();
     record.flightSeconds = flown;
+    record.destroyPayout = runDestroyPayout;
     if (player != nullptr && ship != nullptr)
     {
         record.tilesLost = record.tilesAtLaunch - static_cast<int>(ship->buildings.size());
@@ -372,19 +374,27 @@ CampaignResult Player::Play()
         return result;
     if (Entity* player = EntityManager::Get().GetPlayerShip())
         result.startingPurse = Controller(player)->money;
+    result.stoppedBy = "the flight limit";
     for (int run = 1; run <= options.maxRuns && app.Running(); ++run)
     {
-        if (!Station() || !Map())
+        if (!Station())
+        {
+            result.stoppedBy = "the station: the ship could not be made ready";
             break;
+        }
+        if (!Map())
+        {
+            result.stoppedBy = "the map";
+            break;
+        }
         RunRecord record;
         record.run = run;
-        const float before = playTime;
         if (!Fly(record))
             break;
-        (void)before;
         if (record.timedOut)
         {
             result.runs.push_back(record);
+            result.stoppedBy = "a flight that did not arrive in time";
             break;
         }
         if (record.lost)
@@ -406,6 +416,7 @@ CampaignResult Player::Play()
         if (currentSceneKind == SceneKind::Victory)
         {
             result.won = true;
+            result.stoppedBy.clear();
             break;
         }
     }
@@ -430,16 +441,16 @@ CampaignResult PlayCampaign(GameApp& app, const CampaignOptions& options)
     return player.Play();
 }
 
-std::string RunsCsv(std::uint32_t seed, const std::vector<RunRecord>& runs)
+std::string RunsCsv(std::uint32_t seed, const CampaignResult& campaign)
 {
     std::string csv = "seed,run,level,weighted_level,difficulty,money_at_launch,ship_value,tiles,cargo,guns,"
                       "flight_seconds,enemies_met,groups_met,enemies_destroyed,tiles_lost,cargo_delivered,earned,"
-                      "lost,timed_out\n";
-    for (const RunRecord& r : runs)
-        csv += fmt::format("{},{},{},{},{},{:.0f},{:.0f},{},{},{},{:.1f},{},{},{},{},{},{:.0f},{},{}\n", seed, r.run,
+                      "destroy_payout,lost,timed_out,campaign_won\n";
+    for (const RunRecord& r : campaign.runs)
+        csv += fmt::format("{},{},{},{},{},{:.0f},{:.0f},{},{},{},{:.1f},{},{},{},{},{},{:.0f},{:.0f},{},{},{}\n", seed, r.run,
                            r.level, r.weightedLevel, DifficultyText(r.difficulty), r.moneyAtLaunch, r.shipValue,
                            r.tilesAtLaunch, r.cargoAtLaunch, r.gunsAtLaunch, r.flightSeconds, r.enemiesMet,
-                           r.groupsMet, r.enemiesDestroyed, r.tilesLost, r.cargoDelivered, r.earned, r.lost ? 1 : 0,
-                           r.timedOut ? 1 : 0);
+                           r.groupsMet, r.enemiesDestroyed, r.tilesLost, r.cargoDelivered, r.earned, r.destroyPayout, r.lost ? 1 : 0,
+                           r.timedOut ? 1 : 0, campaign.won ? 1 : 0);
     return csv;
 }

@@ -26,7 +26,8 @@ struct RunRecord
     int enemiesDestroyed = 0;
     int tilesLost = 0;
     int cargoDelivered = 0;
-    float earned = 0.0f; // the purse after the reward less the purse at launch
+    float earned = 0.0f;        // the purse after the reward less the purse at launch
+    float destroyPayout = 0.0f; // of that, what destroying enemy and asteroid tiles paid
     bool lost = false;
     bool timedOut = false; // still flying when the limit ran out
 };
@@ -45,6 +46,7 @@ struct CampaignResult
     std::vector<RunRecord> runs;
     bool tutorialArrived = false; // when the tutorial was flown
     bool won = false;
+    std::string stoppedBy; // why a campaign that was not won ended
     float startingPurse = 0.0f;
     float firstShipValue = 0.0f;
     float firstShipSoldFor = 0.0f; // what selling every tile of the first ship gives back
@@ -55,5 +57,5 @@ struct CampaignResult
 // the game stops. Every frame is the game's own update, driven by the UI library's input.
 CampaignResult PlayCampaign(GameApp& app, const CampaignOptions& options);
 
-// The records as CSV lines, a header first.
-std::string RunsCsv(std::uint32_t seed, const std::vector<RunRecord>& runs);
+// The campaign's flights as CSV lines, a header first; every line says whether it was won.
+std::string RunsCsv(std::uint32_t seed, const CampaignResult& campaign);

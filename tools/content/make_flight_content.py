@@ -56,6 +56,10 @@ TILE_SIZE = 40.0
 # tile behind the thrust emits at spawnRate, so big hulls get a lower rate.
 ENEMY_EXHAUST_RATE = {"small": 30.0, "medium": 20.0, "large": 12.0}
 
+# The designs' thrust is scaled to the player's: a new player ship reaches about 300
+# units a second, and the chasers must be able to catch it (tools/balance measures it).
+ENEMY_THRUST_SCALE = 0.35
+
 
 def circling(activation, circle, back_up, go_right=True, acceleration=0.8, rotation=0.8, bounce=0.75):
     return {
@@ -741,7 +745,7 @@ def enemy_entity(design):
         "Ship": {
             "engineBooster": enemy_exhaust(design["size"]),
             "buildings": buildings(cells),
-            "thrusterForce": float(thrust),
+            "thrusterForce": round(float(thrust) * ENEMY_THRUST_SCALE, 2),
             "rotationalThrusterForce": float(turn),
         },
         "PhysicsAdvanced": {},

@@ -248,7 +248,7 @@ void TransportScene::SkipTutorial()
     GoToStation();
     if (Entity* player = EntityManager::Get().GetPlayerShip())
         if (PlayerShipController* controller = player->GetComponent<PlayerShipController>())
-            controller->money = 10000.0f;
+            controller->money = startingMoney; // the purse a new ship gets
 }
 
 void TransportScene::PlayTutorial()

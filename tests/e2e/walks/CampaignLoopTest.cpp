@@ -20,6 +20,13 @@ using namespace steps;
 TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
 {
     SendNoEnemies();
+    // A near end point and a fast ship: a shipped flight takes minutes, and the loop is the same.
+    EditGameFile("Configs/GeneralBalancing.json",
+                 [](nlohmann::ordered_json& config)
+                 {
+                     config["End Point Distance"] = 3000.0;
+                     config["Starting Thrust"] = 200.0;
+                 });
     GameProcess game("campaign-loop");
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitForWindow(10.0));

@@ -39,6 +39,7 @@ TEST(SmallScreenWalk, ACampaignFitsOnALaptopScreen)
                  [](nlohmann::ordered_json& config)
                  {
                      config["End Point Distance"] = 1500.0;
+                     config["Starting Thrust"] = 200.0; // the shipped ship takes minutes to get there
                      config["Maximum Level"] = 1;
                  });
     GameProcess game("small-screen-walk");

@@ -112,6 +112,7 @@ TEST(VictoryWalk, TheLastDeliveryWinsTheCampaignAndEndlessGoesOn)
                  [](nlohmann::ordered_json& config)
                  {
                      config["End Point Distance"] = 1500.0;
+                     config["Starting Thrust"] = 200.0; // the shipped ship takes minutes to get there
                      config["Maximum Level"] = Deliveries;
                  });
 
