@@ -1,6 +1,7 @@
 #include "physics/ProjectileShipHits.h"
 
 #include "game/economy/RunTotals.h"
+#include "game/ships/BuildingsConfig.h"
 #include "physics/ProjectileContacts.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
@@ -45,7 +46,13 @@ protected:
         ASSERT_EQ(game.Start(), 0);
         runDestroyPayout = 0.0f;
         runDestroyedEnemyTiles = 0;
+        // The cases are worked out on the rules' own control room of 100; the shipped
+        // balancing makes it weaker.
+        shippedControlRoomHealth = buildingHealth.at(BuildingType::ControlRoom);
+        buildingHealth[BuildingType::ControlRoom] = 100.0f;
     }
+
+    void TearDown() override { buildingHealth[BuildingType::ControlRoom] = shippedControlRoomHealth; }
 
     // A shot at a point given in tiles of a ship at the origin, radius in tiles.
     Entity& MakeShot(Vec2f atTiles, float radiusTiles, float damage, Entity* owner, const std::string& name = "Bullet")
@@ -62,6 +69,7 @@ protected:
     }
 
     GameHarness game;
+    float shippedControlRoomHealth = 0.0f;
     std::vector<std::unique_ptr<Entity>> shots;
     std::vector<ProjectileColliderInfo> records;
     std::vector<std::uint64_t> keys;

@@ -3,6 +3,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/SavePath.h"
+#include "game/economy/GeneralBalancing.h"
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 
@@ -63,9 +64,9 @@ TEST_F(PlayerShipSave, WithoutASaveAFreshShipGetsTheStartingPurseAndThrust)
     Entity* ship = LoadPlayerShip();
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->name, "PlayerShip");
-    EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, 10000.0f);
+    EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney);
     EXPECT_EQ(ship->GetComponent<PlayerShipController>()->currentLevel, 4) << "the archetype's level stays";
-    EXPECT_EQ(ship->GetComponent<Ship>()->thrusterForce, 200.0f);
+    EXPECT_EQ(ship->GetComponent<Ship>()->thrusterForce, startingThrust);
     EXPECT_FLOAT_EQ(ship->GetComponent<Ship>()->rotationalThrusterForce, 0.1f);
     EXPECT_EQ(EntityManager::Get().GetPlayerShip(), ship);
 }
@@ -112,7 +113,7 @@ TEST_F(PlayerShipSave, DamagedSavesAreBackedUpByKindAndReplacedByAFreshShip)
                 fs::remove(entry.path());
         Entity* ship = LoadPlayerShip();
         ASSERT_NE(ship, nullptr) << c.save;
-        EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, 10000.0f) << c.save;
+        EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney) << c.save;
         const std::string backup = BackupPathToday(c.kind);
         ASSERT_FALSE(backup.empty()) << c.save;
         EXPECT_EQ(ReadWholeFile(backup), c.save);

@@ -176,7 +176,9 @@ inline std::optional<std::pair<float, float>> ArrowDirection()
 // axis is pulsed in proportion to its part of the arrow's direction (a running remainder
 // decides each short step), and the ship's mean course points at the end point itself.
 // While the end point is in view the last course is kept: it came into view along it.
-inline int FlyToTheEndPoint(GameProcess& game, int seen, double seconds)
+// onTheWay, when given, is called about every 150 ms with the seconds flown so far.
+inline int FlyToTheEndPoint(GameProcess& game, int seen, double seconds,
+                            const std::function<void(double flown)>& onTheWay = {})
 {
     const int keys[] = {GLFW_KEY_W, GLFW_KEY_S, GLFW_KEY_A, GLFW_KEY_D};
     bool held[4] = {};
@@ -216,6 +218,8 @@ inline int FlyToTheEndPoint(GameProcess& game, int seen, double seconds)
         hold(2, on[1] && course[1] < 0.0f);
         hold(3, on[1] && course[1] > 0.0f);
         Pause(150ms);
+        if (onTheWay)
+            onTheWay(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     for (int i = 0; i < 4; ++i)
         hold(i, false);

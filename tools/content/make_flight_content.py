@@ -56,9 +56,9 @@ TILE_SIZE = 40.0
 # tile behind the thrust emits at spawnRate, so big hulls get a lower rate.
 ENEMY_EXHAUST_RATE = {"small": 30.0, "medium": 20.0, "large": 12.0}
 
-# The designs' thrust is scaled to the player's: a new player ship reaches about 300
+# The designs' thrust is scaled to the player's: a new player ship reaches about 200
 # units a second, and the chasers must be able to catch it (tools/balance measures it).
-ENEMY_THRUST_SCALE = 0.35
+ENEMY_THRUST_SCALE = 0.25
 
 
 def circling(activation, circle, back_up, go_right=True, acceleration=0.8, rotation=0.8, bounce=0.75):
@@ -367,13 +367,14 @@ ENEMIES = [
         "role": "unarmed cargo hauler that pays well",
         "hull": """
             ..SSS..
-            .SKKKS.
-            SKKGKKS
-            SKGCGKS
-            SKKGKKS
-            .SKKKS.
+            .SSSSS.
+            SSKGKSS
+            SSGCGSS
+            SSSGSSS
+            .SSSSS.
             ..B.B..
         """,
+        # Two holds: each treasure crate pays 500 when shot open, a turret's worth.
         "ai": {"Treasure": treasure(False, 2000)},
         "thrust": (40.0, 40.0),
         "spawn": (2500.0, 4500.0, 40.0),
@@ -385,11 +386,11 @@ ENEMIES = [
         "hull": """
             ..b.b..
             .SSSSS.
-            bSKKKSb
-            SKKGKKS
+            bSSSSSb
+            SSKGKSS
             SKGCGKS
-            SKKGKKS
-            .SKKKS.
+            SSSGSSS
+            .SSSSS.
             ..B.B..
         """,
         "ai": {"Treasure": treasure(True, 2000)},

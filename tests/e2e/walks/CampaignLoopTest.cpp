@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -12,21 +13,26 @@ using namespace steps;
 
 // A campaign loop with the real binary, the real mouse and keys, and the real save: New
 // Game, skip the tutorial, build cargo and a turret at the station, READY, choose a station
-// on the map, fly to the end point steering by the edge arrow, watch the reward count up,
-// Space back to the station. The save then holds the paid-out purse, the next level and the
-// ship without its delivered cargo. The walk is about the loop, not the fight: in this test's
-// copy of the game nothing is sent against the ship before it arrives (the lost run below
-// meets the enemies).
+// on the map, fly the shipped flight to the end point steering by the edge arrow, watch the
+// reward count up, Space back to the station. The flight takes minutes and the event
+// timelines send their enemies at the ship; in this test's copy of the game the tiles of
+// the ship built here cannot break, so the walk always arrives (how often ships are lost
+// is the simulated player's to measure, tools/balance). The flight camera is kept as
+// screenshots along the way. The save then holds the paid-out purse, the next level and
+// the ship without its delivered cargo.
 TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
 {
-    SendNoEnemies();
-    // A near end point and a fast ship: a shipped flight takes minutes, and the loop is the same.
-    EditGameFile("Configs/GeneralBalancing.json",
+    EditGameFile("Configs/Buildings.json",
                  [](nlohmann::ordered_json& config)
                  {
-                     config["End Point Distance"] = 3000.0;
-                     config["Starting Thrust"] = 200.0;
+                     // Every kind the ship below is built of; the shielding of the enemies
+                     // still breaks.
+                     for (const char* kind : {"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile"})
+                         config["Building Health"][kind] = 1.0e9;
                  });
+    EditGameFile("Configs/GeneralBalancing.json",
+                 [](nlohmann::ordered_json& config)
+                 { config["Starting Money"] = 10000.0; }); // the purse the build below is taken from
     GameProcess game("campaign-loop");
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitForWindow(10.0));
@@ -38,10 +44,24 @@ TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
 
     seen = LaunchToTheFirstStation(game, seen, "campaign-04");
     ASSERT_GT(seen, 0) << "the chosen station's countdown launches the flight";
-    Pause(3000ms);
-    game.Screenshot("campaign-05-flight.png");
-    seen = FlyToTheEndPoint(game, seen, 150.0);
+    const auto launched = std::chrono::steady_clock::now();
+    double nextShot = 3.0;
+    int shots = 0;
+    seen = FlyToTheEndPoint(game, seen, 420.0,
+                            [&](double flown)
+                            {
+                                if (flown < nextShot)
+                                    return;
+                                game.Screenshot("campaign-05-flight-" + std::to_string(++shots) + ".png");
+                                nextShot += 40.0;
+                            });
+    const double flight = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
     ASSERT_GT(seen, 0) << "steering by the arrow reaches the end point";
+    EXPECT_GE(flight, 120.0) << "a flight of minutes, not seconds";
+    int enemies = 0;
+    for (const std::string& line : game.OutputLines())
+        enemies += line.find("[EventGroup] Created archetype - EnemyShip") != std::string::npos;
+    EXPECT_GE(enemies, 2) << "enemies were sent at the ship on the way";
     Pause(6000ms);
     game.Screenshot("campaign-06-reward.png");
     xinput::Tap(GLFW_KEY_SPACE);
@@ -63,7 +83,7 @@ TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
     const std::map<std::string, int> tiles = TileCounts(save);
     EXPECT_EQ(tiles.count("CargoTile"), 0u) << "the cargo was delivered";
     EXPECT_EQ(tiles.at("turrets"), 1);
-    EXPECT_GT(Money(save), 10000.0f - 30.0f - 15.0f - 40.0f - 100.0f) << "the delivery paid more than the build cost";
+    EXPECT_GT(Money(save), 10000.0f - 30.0f - 15.0f - 40.0f - 100.0f) << "the delivery paid";
 }
 
 // A lost run with the real binary: the ship waits at the start while two gun platforms, sent

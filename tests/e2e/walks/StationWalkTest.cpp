@@ -34,6 +34,9 @@ int EnterStation(GameProcess& game)
 // Started again, the game finds the ship and the purse as they were saved.
 TEST(StationWalk, BuildBuyUndoRedoLaunchAndFindTheShipAgain)
 {
+    // The purse the prices below are taken from.
+    EditGameFile("Configs/GeneralBalancing.json",
+                 [](nlohmann::ordered_json& config) { config["Starting Money"] = 10000.0; });
     nlohmann::json saved;
     {
         GameProcess game("station-walk");
