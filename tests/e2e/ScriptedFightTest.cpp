@@ -1,6 +1,7 @@
 // A ship firing into a target ship on the virtual display: the real start-up, real frames,
 // the shipped turret and bullet.
 #include "engine/GameFlow.h"
+#include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "game/ships/turrets/TurretInstance.h"
@@ -48,7 +49,7 @@ TEST(ScriptedFight, AGunBreaksTheTargetsHullAndWhatHungOnItFallsAway)
     EXPECT_FALSE(target.buildings.contains({3, 0}));
     EXPECT_EQ(target.buildings.size(), 2u);
     EXPECT_FALSE(target.destroyed);
-    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * (10.0f + 10.0f + 5.0f));
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (10.0f + 10.0f + 5.0f));
     EXPECT_EQ(runDestroyedEnemyTiles, 3);
     EXPECT_GT(TotalParticleCount(), 0u) << "the tiles burst into chunks";
     EXPECT_EQ(gunship.buildings.size(), 2u) << "its own shots never hurt the player";

@@ -1,5 +1,6 @@
 #include "physics/ProjectileShipHits.h"
 
+#include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/ships/BuildingsConfig.h"
 #include "physics/ProjectileContacts.h"
@@ -152,7 +153,7 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
         shots.clear();
         records.clear();
     }
-    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * (10.0f + 10.0f)) << "only the player's bullet earned a payout";
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (10.0f + 10.0f)) << "only the player's bullet earned a payout";
     EXPECT_EQ(runDestroyedEnemyTiles, 2);
 }
 
@@ -188,7 +189,7 @@ TEST_F(ProjectileShipHits, LosingTheControlRoomPaysForTheWholeEnemy)
     const Ship& hull = *enemy.GetComponent<Ship>();
     EXPECT_TRUE(hull.destroyed);
     EXPECT_TRUE(hull.buildings.empty()) << "every tile was cut off and removed";
-    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * (5.0f + 100.0f + 10.0f + 10.0f + 5.0f));
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (5.0f + 100.0f + 10.0f + 10.0f + 5.0f));
     EXPECT_EQ(runDestroyedEnemyTiles, 5);
     EXPECT_TRUE(shot.isDestroyed) << "100 damage spent on a control room of 100";
 }

@@ -14,10 +14,11 @@ namespace
 {
 // The victory screen's "Endless", the first of its three buttons under the banner.
 constexpr int EndlessX = 960, EndlessY = 810;
-// In this test's copy of the game the campaign is won in two deliveries: one that leads on
-// to the station and one that wins. Every delivery of the shipped campaign walks the same
-// screens, so the walk does not grow with the campaign.
-constexpr int Deliveries = 2;
+// In this test's copy of the game the campaign is won by its first delivery: the walk starts
+// one delivery short of victory, as every delivery of the shipped campaign walks the same
+// screens, so the walk does not grow with the campaign. The endless delivery after it leads
+// on to the station, the way an ordinary one does.
+constexpr int Deliveries = 1;
 // The settings gear, and the pause menu's "Resume" in the 1920 × 1080 screen's middle.
 constexpr int GearX = 1885, GearY = 35;
 constexpr int NavX = 487, ResumeY = 770;

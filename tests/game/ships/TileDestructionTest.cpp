@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
@@ -60,13 +61,13 @@ TEST_F(TileDestruction, EnemyTilesPayOnlyWhenThePlayerShotThem)
     DestroyTile(enemy, {1, 0}, false);
     EXPECT_EQ(runDestroyPayout, 0.0f);
     DestroyTile(enemy, {2, 0}, true);
-    EXPECT_FLOAT_EQ(runDestroyPayout, 0.5f * 10.0f);
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * 10.0f);
     EXPECT_EQ(runDestroyedEnemyTiles, 1);
 
     Entity& treasure = MakeShip(false);
     treasure.GetComponent<EnemyShipController>()->behaviours.emplace_back(ShipAIType::Treasure, nullptr);
     DestroyTile(treasure, {1, 0}, true);
-    EXPECT_FLOAT_EQ(runDestroyPayout, 5.0f + 0.5f * 1000.0f) << "a treasure ship's cargo is worth 1000";
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (10.0f + 1000.0f)) << "a treasure ship's cargo is worth 1000";
 }
 
 TEST_F(TileDestruction, LosingABoosterShrinksTheRunningBoost)
