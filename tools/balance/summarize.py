@@ -39,7 +39,10 @@ def curve_svg(campaigns, path, title):
               ("weighted_level", "Danger (weighted level)")]
     width, height, pad = 1200, 420, 60
     panel = (width - pad) / len(series)
-    longest = max(len(c) for c in campaigns)
+    # Flights that at least half of the campaigns reached: the tail of a few long campaigns
+    # would otherwise be read as the curve.
+    longest = max(r for r in range(1, max(len(c) for c in campaigns) + 1)
+                  if sum(len(c) >= r for c in campaigns) * 2 >= len(campaigns))
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'font-family="DejaVu Sans, sans-serif" font-size="12">',
            f'<rect width="{width}" height="{height}" fill="#10131c"/>',
@@ -62,7 +65,7 @@ def curve_svg(campaigns, path, title):
         out.append(f'<text x="{x0 - 6}" y="{top + 4}" fill="#9aa3c0" text-anchor="end">{peak:,.0f}</text>')
         out.append(f'<text x="{x0 - 6}" y="{bottom + 4}" fill="#9aa3c0" text-anchor="end">0</text>')
         out.append(f'<text x="{x0 + w / 2}" y="{bottom + 30}" fill="#9aa3c0" text-anchor="middle">'
-                   f'flight 1 to {len(bands)} (median, quartiles shaded)</text>')
+                   f'flight 1 to {len(bands)}: median, quartiles shaded</text>')
     out.append("</svg>")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
