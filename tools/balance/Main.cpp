@@ -132,7 +132,7 @@ int main(int argc, char** argv)
               << result.startingPurse << (arguments.campaign.playTutorial
                                               ? (result.tutorialArrived ? ", tutorial arrived" : ", tutorial not arrived")
                                               : "")
-              << "\n";
+              << ", " << result.gameSeconds << " s of game time\n";
     fs::remove_all(saves, error);
     return result.runs.empty() && !result.tutorialArrived ? 1 : 0;
 }

@@ -156,6 +156,7 @@ public:
     Player(GameApp& app, const CampaignOptions& options) : app(app), options(options) {}
 
     CampaignResult Play();
+    float PlayedSeconds() const;
 
 private:
     void Frame()
@@ -438,7 +439,14 @@ const char* DifficultyText(Difficulty difficulty)
 CampaignResult PlayCampaign(GameApp& app, const CampaignOptions& options)
 {
     Player player(app, options);
-    return player.Play();
+    CampaignResult result = player.Play();
+    result.gameSeconds = player.PlayedSeconds();
+    return result;
+}
+
+float Player::PlayedSeconds() const
+{
+    return playTime;
 }
 
 std::string RunsCsv(std::uint32_t seed, const CampaignResult& campaign)

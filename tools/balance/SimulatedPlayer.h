@@ -50,6 +50,7 @@ struct CampaignResult
     float startingPurse = 0.0f;
     float firstShipValue = 0.0f;
     float firstShipSoldFor = 0.0f; // what selling every tile of the first ship gives back
+    float gameSeconds = 0.0f;      // of frames played, menus and stations included
 };
 
 // Plays a campaign from the main menu in a headless game that has been started: New Game,
