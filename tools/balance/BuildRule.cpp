@@ -186,7 +186,7 @@ bool BuildAtStation(Entity& player)
     }
     const StationReadiness readiness = CheckReadiness(*ship);
     if (!readiness.Ready())
-        std::fprintf(stderr, "not ready: energy short %d (free %d), disconnected %d, money %.0f\n",
-                     readiness.energyShort, ship->FreeEnergy(), readiness.disconnected, target->controller.money);
+        std::fprintf(stderr, "The ship cannot leave: spare power %d, cut-off tiles %s, purse $%.0f\n",
+                     ship->FreeEnergy(), readiness.disconnected ? "yes" : "no", target->controller.money);
     return readiness.Ready();
 }
