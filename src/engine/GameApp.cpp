@@ -208,16 +208,13 @@ void GameApp::Shutdown()
     if (!engine)
         return;
     engine->ExitAll();
-    if (uiStarted && Headless())
-    {
-        ForgetFonts();
-        ImGui::DestroyContext();
-        uiStarted = false;
-    }
     if (uiStarted)
     {
-        ImGui_ImplOpenGL3_Shutdown();
-        ImGui_ImplGlfw_Shutdown();
+        if (!Headless()) // a headless game has no back-ends behind the UI library
+        {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplGlfw_Shutdown();
+        }
         ForgetFonts();
         ImGui::DestroyContext();
         uiStarted = false;

@@ -34,7 +34,7 @@ constexpr float MeetRange = 1500.0f;
 constexpr float SightRange = 2500.0f;
 // Meetings further apart than this are different groups.
 constexpr float GroupGapSeconds = 4.0f;
-// What the player spends at the station, in game seconds, for the play-time estimate.
+// How long the player looks at the station and the map before acting, in game seconds.
 constexpr float SceneWaitSeconds = 1.5f;
 
 class Keyboard
@@ -241,11 +241,7 @@ bool Player::Station()
     if (!BuildAtStation(*player))
         return false;
     if (result.firstShipValue == 0.0f)
-    {
-        const Ship& ship = *player->GetComponent<Ship>();
-        result.firstShipValue = ShipValue(ship);
-        result.firstShipSoldFor = result.firstShipValue; // every tile refunds its price
-    }
+        result.firstShipValue = ShipValue(*player->GetComponent<Ship>());
     Frame();
     GoToLevelSelect(); // the READY button's action
     return RunUntil([this] { return SceneSettled(SceneKind::LevelSelect); }, 20.0f);

@@ -49,7 +49,6 @@ struct CampaignResult
     std::string stoppedBy; // why a campaign that was not won ended
     float startingPurse = 0.0f;
     float firstShipValue = 0.0f;
-    float firstShipSoldFor = 0.0f; // what selling every tile of the first ship gives back
     float gameSeconds = 0.0f;      // of frames played, menus and stations included
 };
 
