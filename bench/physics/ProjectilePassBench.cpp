@@ -93,7 +93,7 @@ public:
             shot->Update(Dt);
         RefreshColliderInfos(records, keys);
         pairPass(records, keys);
-        DoShipCollision(records, shipScratch);
+        DoShipCollision(records, keys, shipScratch);
     }
 
     std::size_t Count() const { return shots.size(); }

@@ -19,4 +19,6 @@ struct ProjectileColliderInfo
     Vec2f current;
     Vec2f previous;
     float radius = 0.0f; // world units
+    // Scratch of CollideProjectiles: the records before this one that it met this frame.
+    std::uint32_t earlierMeetings = 0;
 };

@@ -89,6 +89,12 @@ void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_
     }
 }
 
+Vec2i CellAt(Vec2f point)
+{
+    const float cellSize = collisionCellSize > 0.0f ? collisionCellSize : 1.0f;
+    return {CellOf(point.x, cellSize), CellOf(point.y, cellSize)};
+}
+
 std::uint64_t CellKey(Vec2i cell)
 {
     // Both halves are biased by half their range, so negative rows and columns sort before
@@ -100,7 +106,6 @@ std::uint64_t CellKey(Vec2i cell)
 
 void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::uint64_t>& keys)
 {
-    const float cellSize = collisionCellSize > 0.0f ? collisionCellSize : 1.0f;
     for (ProjectileColliderInfo& record : records)
     {
         const Transform* transform = record.entity->GetComponent<Transform>();
@@ -109,7 +114,7 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
         record.previous = record.current;
         record.current = LocalToWorld(record.collider->offsetPosition, *transform);
         record.radius = record.collider->radius * transform->size.x * 0.5f;
-        record.cell = {CellOf(record.current.x, cellSize), CellOf(record.current.y, cellSize)};
+        record.cell = CellAt(record.current);
     }
     std::sort(records.begin(), records.end(),
               [](const ProjectileColliderInfo& a, const ProjectileColliderInfo& b)
@@ -149,13 +154,20 @@ void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b)
         b.entity->isDestroyed = true;
 }
 
+namespace
+{
+// Whether a pair meets: the box test reads only the records; the owners live with the
+// entities, further away in memory, so they are looked at only for pairs that come near.
+// The same answer either way round: the paths do not move while the pairs are tried.
+bool Meets(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b, float dt)
+{
+    return PathBoxesOverlap(a, b) && b.projectile->owner != a.projectile->owner && SweptTouch(a, b, dt);
+}
+}
+
 void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt)
 {
-    // The box test reads only the records; the owners live with the entities, further away
-    // in memory, so they are looked at only for pairs that come near.
-    if (!PathBoxesOverlap(a, b) || b.projectile->owner == a.projectile->owner)
-        return;
-    if (SweptTouch(a, b, dt))
+    if (Meets(a, b, dt))
         ExchangeDamage(a, b);
 }
 
@@ -172,6 +184,8 @@ void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std:
     Range neighbourhood[3][3]; // [column][row], the order the pairs are tried in
     std::size_t rowCursor[3] = {0, 0, 0};
     std::size_t runEnd = 0;
+    for (ProjectileColliderInfo& record : records)
+        record.earlierMeetings = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
     {
         if (i == runEnd)
@@ -195,9 +209,26 @@ void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std:
                 }
             }
         }
+        // Each pair is tested once, at the turn of its first record in the sorted order; a
+        // pair that met is exchanged again at its second record's turn, in the place the
+        // pair comes in that turn's order. A record that met no earlier one skips the
+        // earlier records of its neighbourhood untested.
+        ProjectileColliderInfo& a = records[i];
         for (const auto& column : neighbourhood)
             for (const Range& range : column)
                 for (std::size_t j = range.begin; j < range.end; ++j)
-                    TryContact(records[i], records[j], dt);
+                {
+                    ProjectileColliderInfo& b = records[j];
+                    if (j > i && Meets(a, b, dt))
+                    {
+                        ++b.earlierMeetings;
+                        ExchangeDamage(a, b);
+                    }
+                    else if (j < i && a.earlierMeetings > 0 && Meets(a, b, dt))
+                    {
+                        --a.earlierMeetings;
+                        ExchangeDamage(a, b);
+                    }
+                }
     }
 }

@@ -23,6 +23,9 @@ void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_
 // row first; keys receives each record's cell key in the same order.
 void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vector<std::uint64_t>& keys);
 
+// The cell a point lies in, as RefreshColliderInfos places a record there.
+Vec2i CellAt(Vec2f point);
+
 // The sort key of a cell: row, then column.
 std::uint64_t CellKey(Vec2i cell);
 
@@ -39,5 +42,6 @@ void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b);
 void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt);
 
 // Every contact between records sorted by RefreshColliderInfos, searched in the 3 × 3
-// cells around each record.
+// cells around each record, in the order TryContact over every neighbour of each record in
+// turn would make them; each pair is tested once.
 void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys, float dt);

@@ -8,6 +8,7 @@
 #include "game/ships/TileDestruction.h"
 #include "game/ships/turrets/Projectile.h"
 #include "physics/CircleCollider.h"
+#include "physics/ProjectileContacts.h"
 #include "physics/Rotation.h"
 
 #include <algorithm>
@@ -121,7 +122,8 @@ void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& sho
     RefreshOutline(shipEntity, *ship);
 }
 
-void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<Entity*>& ships)
+void DoShipCollision(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys,
+                     std::vector<Entity*>& ships)
 {
     ships.clear();
     EntityManager::Get().ForEachEntity(
@@ -131,35 +133,47 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
             if (ship != nullptr && !ship->buildings.empty() && entity.GetComponent<Transform>() != nullptr)
                 ships.push_back(&entity);
         });
+    if (ships.empty())
+        return;
+
+    // How far from its cell a record's path can reach a ship: its frame's travel plus its
+    // radius, at most.
+    float shotReach = 0.0f;
+    for (const ProjectileColliderInfo& record : records)
+    {
+        const Vec2f path = record.current - record.previous;
+        shotReach = std::max(shotReach, std::sqrt(path.x * path.x + path.y * path.y) + record.radius);
+    }
+    const bool keysMatch = keys.size() == records.size();
 
     for (Entity* shipEntity : ships)
     {
         Ship& ship = *shipEntity->GetComponent<Ship>();
         const Transform& shipTransform = *shipEntity->GetComponent<Transform>();
         std::mutex tilesMutex; // guards the tile map for this ship's pass
-        for (ProjectileColliderInfo& record : records)
+        const auto tryRecord = [&](ProjectileColliderInfo& record)
         {
             // The reach test first: it reads only the record, not the entity.
             const Vec2f path = record.current - record.previous;
             if (DistanceSquaredToPath(shipTransform.position, record.previous, path) >
                 Square(record.radius + ship.boundingRadius))
-                continue;
+                return;
             Entity& shotEntity = *record.entity;
             if (shotEntity.isDestroyed || ship.buildings.empty())
-                continue;
+                return;
             Projectile& shot = *record.projectile;
             if (!ShotMayHitShip(shot, *shipEntity))
-                continue;
+                return;
             const Transform* shotTransform = shotEntity.GetComponent<Transform>();
             if (shotTransform == nullptr)
-                continue;
+                return;
             const Vec2f end = shotTransform->position + record.collider->offsetPosition;
             const Vec2f cEnd = WorldToLocal(end, shipTransform);
             const Vec2f cStart = WorldToLocal(end - path, shipTransform);
             const float rho = std::fabs(shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f);
             if (!(rho < MaxTileReach) || !std::isfinite(cStart.x) || !std::isfinite(cStart.y) ||
                 !std::isfinite(cEnd.x) || !std::isfinite(cEnd.y))
-                continue;
+                return;
             // A fast shot in a long frame moves further than a tile: the circle is swept
             // along the frame's path in steps no longer than its radius (or a quarter
             // tile), so it meets the first tile in its way instead of passing through.
@@ -177,6 +191,33 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<E
                                            HitTile(*shipEntity, cell, shotEntity, shot);
                                            return !shotEntity.isDestroyed;
                                        });
+        };
+
+        // Only the records in the cells the ship's circle, grown by the farthest reach of a
+        // shot, can touch. The records are sorted by row, then column, so the cells of one
+        // row are one run of them, and the runs come in the order a scan of all records
+        // would meet them: the hits, and their order, are the same.
+        const float reach = (ship.boundingRadius + shotReach) * 1.001f + 1.0f;
+        const Vec2f p = shipTransform.position;
+        const Vec2i low = CellAt({p.x - reach, p.y - reach});
+        const Vec2i high = CellAt({p.x + reach, p.y + reach});
+        const std::int64_t rows = static_cast<std::int64_t>(high.y) - low.y + 1;
+        if (!keysMatch || !std::isfinite(reach) || !std::isfinite(p.x) || !std::isfinite(p.y) ||
+            rows > static_cast<std::int64_t>(records.size()))
+        {
+            for (ProjectileColliderInfo& record : records)
+                tryRecord(record);
+            continue;
+        }
+        std::size_t cursor = 0;
+        for (std::int32_t row = low.y; row <= high.y; ++row)
+        {
+            cursor = static_cast<std::size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                                               keys.end(), CellKey({low.x, row})) -
+                                              keys.begin());
+            const std::uint64_t last = CellKey({high.x, row});
+            for (; cursor < records.size() && keys[cursor] <= last; ++cursor)
+                tryRecord(records[cursor]);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/Vec2.h"
 #include "physics/ProjectileColliderInfo.h"
 
+#include <cstdint>
 #include <vector>
 
 class Entity;
@@ -20,6 +21,8 @@ bool ShotMayHitShip(const Projectile& shot, const Entity& ship);
 // every tile it cut off, and the ship dies with its control room.
 void HitTile(Entity& ship, Vec2i cell, Entity& shotEntity, Projectile& shot);
 
-// Every record against every ship with tiles. ships is scratch space, kept between calls
-// so a frame allocates nothing.
-void DoShipCollision(std::vector<ProjectileColliderInfo>& records, std::vector<Entity*>& ships);
+// Every record against every ship with tiles, in the order RefreshColliderInfos sorted them;
+// keys are their cell keys from it, so each ship looks only at the cells it can reach.
+// ships is scratch space, kept between calls so a frame allocates nothing.
+void DoShipCollision(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys,
+                     std::vector<Entity*>& ships);

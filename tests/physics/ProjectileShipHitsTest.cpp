@@ -3,13 +3,16 @@
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/ships/BuildingsConfig.h"
+#include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,7 @@ protected:
     void Collide()
     {
         RefreshColliderInfos(records, keys);
-        DoShipCollision(records, ships);
+        DoShipCollision(records, keys, ships);
     }
 
     GameHarness game;
@@ -153,7 +156,8 @@ TEST_F(ProjectileShipHits, HitsFollowDamageMultiplierAndOwnership)
         shots.clear();
         records.clear();
     }
-    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (10.0f + 10.0f)) << "only the player's bullet earned a payout";
+    EXPECT_FLOAT_EQ(runDestroyPayout, destroyPayoutFactor * (10.0f + 10.0f))
+        << "only the player's bullet earned a payout";
     EXPECT_EQ(runDestroyedEnemyTiles, 2);
 }
 
@@ -234,4 +238,74 @@ TEST_F(ProjectileShipHits, AShotThatCrossesAShipInOneFrameHitsTheFirstTileInItsW
     EXPECT_TRUE(shot.isDestroyed);
     EXPECT_FLOAT_EQ(hull.buildings.at({-1, 1}).health, 2.0f) << "the near tile took the shot";
     EXPECT_FLOAT_EQ(hull.buildings.at({1, 1}).health, shieldingHealth) << "the far shielding is untouched";
+}
+
+TEST_F(ProjectileShipHits, EachShipLooksOnlyAtItsCellsAndFindsWhatAScanOfEveryShotFinds)
+{
+    // A crowded fight, twice from the same start: once through the cells the ships can reach
+    // (the sorted cell keys), once with every record scanned for every ship (no keys). The
+    // hits, and so every tile and every shot afterwards, must be the same. The shots are fast,
+    // so some end a frame well outside a ship whose tiles they crossed on the way.
+    struct Outcome
+    {
+        std::vector<float> damage;
+        std::vector<bool> spent;
+        std::vector<std::vector<std::pair<Vec2i, float>>> hulls;
+    };
+    const auto fight = [&](bool byCells)
+    {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> across(-600.0f, 600.0f);
+        std::vector<Entity*> hulls;
+        for (int k = 0; k < 4; ++k)
+        {
+            TileList tiles;
+            for (int x = -2; x <= 2; ++x)
+                for (int y = -2; y <= 2; ++y)
+                    tiles.emplace_back(Vec2i{x, y},
+                                       x == 0 && y == 0 ? BuildingType::ControlRoom : BuildingType::CargoTile);
+            hulls.push_back(&AddTestShip(tiles, k == 0, {-450.0f + 300.0f * static_cast<float>(k), 100.0f * k}));
+        }
+        for (int i = 0; i < 1500; ++i)
+            MakeShot(Vec2f{across(random), across(random)} / Tile, 0.2f + 0.1f * static_cast<float>(i % 4), 2.0f,
+                     i % 2 == 0 ? hulls[0] : nullptr);
+        RefreshColliderInfos(records, keys);
+        const std::vector<std::uint64_t> none;
+        for (int frame = 0; frame < 8; ++frame)
+        {
+            for (std::size_t i = 0; i < shots.size(); ++i)
+                shots[i]->GetComponent<Transform>()->position += Vec2f{(i % 3 == 0 ? -1.0f : 1.0f) * 130.0f, 60.0f};
+            RefreshColliderInfos(records, keys);
+            DoShipCollision(records, byCells ? keys : none, ships);
+        }
+        Outcome outcome;
+        for (const auto& shot : shots)
+        {
+            outcome.damage.push_back(shot->GetComponent<Projectile>()->damage);
+            outcome.spent.push_back(shot->isDestroyed);
+        }
+        for (Entity* hull : hulls)
+        {
+            outcome.hulls.emplace_back();
+            for (const auto& [cell, tile] : hull->GetComponent<Ship>()->buildings)
+                outcome.hulls.back().emplace_back(cell, tile.health);
+            hull->isDestroyed = true;
+        }
+        EntityManager::Get().Update(0.0f);
+        shots.clear();
+        records.clear();
+        return outcome;
+    };
+    // Small cells, so that a ship's reach spans many of them and a cell range one short shows.
+    const float shippedCellSize = collisionCellSize;
+    collisionCellSize = 8.0f;
+    const Outcome cells = fight(true);
+    const Outcome scan = fight(false);
+    collisionCellSize = shippedCellSize;
+    EXPECT_EQ(cells.damage, scan.damage);
+    EXPECT_EQ(cells.spent, scan.spent);
+    EXPECT_EQ(cells.hulls, scan.hulls);
+    const auto hit = std::count_if(scan.damage.begin(), scan.damage.end(), [](float d) { return d != 2.0f; });
+    EXPECT_GT(hit, 100) << "the fight is meant to hold many hits";
+    EXPECT_LT(hit, 1400) << "and many misses";
 }

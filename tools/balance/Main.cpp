@@ -2,8 +2,11 @@
 // came to as CSV (on standard output without --out, after the game's trace: send it to a
 // file). Many campaigns side by side are many processes: run_campaigns.sh.
 //
-//   quillane_balance [--seed N] [--difficulty Easy|Normal|Hard] [--runs N] [--tutorial]
-//                    [--data GAME_FOLDER] [--out FILE.csv]
+//   quillane_balance [--seed N] [--difficulty Easy|Normal|Hard] [--easy-after LOSSES]
+//                    [--runs N] [--tutorial] [--data GAME_FOLDER] [--out FILE.csv]
+//
+// --easy-after: ships lost in a row after which the player takes the Easy station until it
+// delivers again (2; 0 never does).
 #include "engine/GameApp.h"
 #include "tools/balance/SimulatedPlayer.h"
 
@@ -59,6 +62,8 @@ bool Parse(int argc, char** argv, Arguments& arguments)
             arguments.campaign.playTutorial = true;
         else if (flag == "--seed" && hasValue)
             arguments.campaign.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (flag == "--easy-after" && hasValue)
+            arguments.campaign.easyAfterLosses = std::atoi(argv[++i]);
         else if (flag == "--runs" && hasValue)
             arguments.campaign.maxRuns = std::atoi(argv[++i]);
         else if (flag == "--data" && hasValue)
@@ -89,9 +94,11 @@ int main(int argc, char** argv)
     Arguments arguments;
     if (!Parse(argc, argv, arguments))
     {
-        std::fprintf(stderr, "usage: %s [--seed N] [--difficulty Easy|Normal|Hard] [--runs N] [--tutorial] "
-                             "[--data GAME_FOLDER] [--out FILE.csv]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--seed N] [--difficulty Easy|Normal|Hard] [--easy-after LOSSES] [--runs N] [--tutorial] "
+            "[--data GAME_FOLDER] [--out FILE.csv]\n",
+            argv[0]);
         return 2;
     }
     // A save folder of its own, so the player's real saves are never touched and campaigns
@@ -128,10 +135,11 @@ int main(int argc, char** argv)
     else
         std::ofstream(arguments.out) << csv;
     std::cerr << "seed " << arguments.campaign.seed << ": " << result.runs.size() << " flights, "
-              << (result.won ? "won" : "not won, stopped by " + result.stoppedBy) << ", first ship $" << result.firstShipValue << " of $"
-              << result.startingPurse << (arguments.campaign.playTutorial
-                                              ? (result.tutorialArrived ? ", tutorial arrived" : ", tutorial not arrived")
-                                              : "")
+              << (result.won ? "won" : "not won, stopped by " + result.stoppedBy) << ", first ship $"
+              << result.firstShipValue << " of $" << result.startingPurse
+              << (arguments.campaign.playTutorial
+                      ? (result.tutorialArrived ? ", tutorial arrived" : ", tutorial not arrived")
+                      : "")
               << ", " << result.gameSeconds << " s of game time\n";
     fs::remove_all(saves, error);
     return result.runs.empty() && !result.tutorialArrived ? 1 : 0;

@@ -207,6 +207,7 @@ private:
     CampaignResult result;
     Keyboard keys;
     float playTime = 0.0f;
+    int lossesInARow = 0;
 };
 
 bool Player::Tutorial()
@@ -251,9 +252,11 @@ bool Player::Map()
 {
     Wait(SceneWaitSeconds);
     // The station of the wanted difficulty, chosen as a click on it does.
+    const Difficulty difficulty =
+        options.easyAfterLosses > 0 && lossesInARow >= options.easyAfterLosses ? Difficulty::Easy : options.difficulty;
     int wanted = -1;
     for (std::size_t i = 0; i < currentStation.children.size(); ++i)
-        if (currentStation.children[i].difficulty == options.difficulty)
+        if (currentStation.children[i].difficulty == difficulty)
             wanted = static_cast<int>(i);
     if (wanted < 0)
         return false;
@@ -394,6 +397,7 @@ CampaignResult Player::Play()
             result.stoppedBy = "a flight that did not arrive in time";
             break;
         }
+        lossesInARow = record.lost ? lossesInARow + 1 : 0;
         if (record.lost)
         {
             // The loss sequence, then "Play Again" (its button's action).
@@ -402,9 +406,12 @@ CampaignResult Player::Play()
         }
         else
             Reward();
-        if (!RunUntil([] { return !transitionActive && (currentSceneKind == SceneKind::Station ||
-                                                          currentSceneKind == SceneKind::Victory); },
-                      30.0f))
+        if (!RunUntil(
+                [] {
+                    return !transitionActive &&
+                           (currentSceneKind == SceneKind::Station || currentSceneKind == SceneKind::Victory);
+                },
+                30.0f))
             break;
         Entity* player = EntityManager::Get().GetPlayerShip();
         if (PlayerShipController* controller = Controller(player))
@@ -451,10 +458,10 @@ std::string RunsCsv(std::uint32_t seed, const CampaignResult& campaign)
                       "flight_seconds,enemies_met,groups_met,enemies_destroyed,tiles_lost,cargo_delivered,earned,"
                       "destroy_payout,lost,timed_out,campaign_won\n";
     for (const RunRecord& r : campaign.runs)
-        csv += fmt::format("{},{},{},{},{},{:.0f},{:.0f},{},{},{},{:.1f},{},{},{},{},{},{:.0f},{:.0f},{},{},{}\n", seed, r.run,
-                           r.level, r.weightedLevel, DifficultyText(r.difficulty), r.moneyAtLaunch, r.shipValue,
-                           r.tilesAtLaunch, r.cargoAtLaunch, r.gunsAtLaunch, r.flightSeconds, r.enemiesMet,
-                           r.groupsMet, r.enemiesDestroyed, r.tilesLost, r.cargoDelivered, r.earned, r.destroyPayout, r.lost ? 1 : 0,
+        csv += fmt::format("{},{},{},{},{},{:.0f},{:.0f},{},{},{},{:.1f},{},{},{},{},{},{:.0f},{:.0f},{},{},{}\n", seed,
+                           r.run, r.level, r.weightedLevel, DifficultyText(r.difficulty), r.moneyAtLaunch, r.shipValue,
+                           r.tilesAtLaunch, r.cargoAtLaunch, r.gunsAtLaunch, r.flightSeconds, r.enemiesMet, r.groupsMet,
+                           r.enemiesDestroyed, r.tilesLost, r.cargoDelivered, r.earned, r.destroyPayout, r.lost ? 1 : 0,
                            r.timedOut ? 1 : 0, campaign.won ? 1 : 0);
     return csv;
 }

@@ -36,8 +36,13 @@ struct CampaignOptions
 {
     std::uint32_t seed = 1;
     Difficulty difficulty = Difficulty::Normal; // the station picked on every map
+    // After this many ships lost in a row the player takes the Easy station until it delivers
+    // again, as a player stuck on one level does; 0: never. "Play Again" restores the ship
+    // and the purse saved at READY, so without it a ship too weak for its level loses the
+    // same flight to the end of the campaign.
+    int easyAfterLosses = 2;
     int maxRuns = 60;
-    bool playTutorial = false;        // fly the tutorial instead of skipping it
+    bool playTutorial = false;         // fly the tutorial instead of skipping it
     float flightLimitSeconds = 900.0f; // a flight still going then counts as timed out
 };
 
@@ -49,7 +54,7 @@ struct CampaignResult
     std::string stoppedBy; // why a campaign that was not won ended
     float startingPurse = 0.0f;
     float firstShipValue = 0.0f;
-    float gameSeconds = 0.0f;      // of frames played, menus and stations included
+    float gameSeconds = 0.0f; // of frames played, menus and stations included
 };
 
 // Plays a campaign from the main menu in a headless game that has been started: New Game,

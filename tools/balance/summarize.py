@@ -86,14 +86,19 @@ def main():
         return statistics.median(float(r[key]) for r in subset)
 
     won = [c for c in campaigns if c[-1]["campaign_won"] == "1"]
-    lost_share = sum(int(r["lost"]) for r in rows) / len(rows)
+    # The player falls back to the Easy station after losses in a row; the per-flight figures
+    # are those of the flights at the difficulty asked for.
+    chosen = [r for r in rows if r["difficulty"] == difficulty] or rows
+    fallback = len(rows) - len(chosen)
+    lost_share = sum(int(r["lost"]) for r in chosen) / len(chosen)
+    lost_share_all = sum(int(r["lost"]) for r in rows) / len(rows)
     deliveries = [sum(1 for r in c if r["lost"] == "0") for c in campaigns]
     flight_minutes = [sum(float(r["flight_seconds"]) for r in c) / 60 for c in campaigns]
     play_hours = [(m + STATION_MINUTES * len(c)) / 60 for m, c in zip(flight_minutes, campaigns)]
-    early = [r for r in rows if int(r["run"]) <= 3 and r["lost"] == "0"]
-    middle = [r for r in rows if 8 <= int(r["run"]) <= 12 and r["lost"] == "0"]
+    early = [r for r in chosen if int(r["run"]) <= 3 and r["lost"] == "0"]
+    middle = [r for r in chosen if 8 <= int(r["run"]) <= 12 and r["lost"] == "0"]
     lines = [
-        f"# {difficulty}: {len(campaigns)} campaigns, {len(rows)} flights",
+        f"# {difficulty}: {len(campaigns)} campaigns, {len(rows)} flights, {len(chosen)} of them at {difficulty}",
         "",
         "| figure | median | quartiles |",
         "|---|---|---|",
@@ -103,11 +108,11 @@ def main():
         q = quartiles(values)
         lines.append(f"| {name} | {q[1]:,.1f}{unit} | {q[0]:,.1f} – {q[2]:,.1f}{unit} |")
 
-    add("flight time", [float(r["flight_seconds"]) for r in rows], " s")
-    add("enemy groups met per flight", [float(r["groups_met"]) for r in rows])
-    add("enemy ships met per flight", [float(r["enemies_met"]) for r in rows])
-    add("enemy ships destroyed per flight", [float(r["enemies_destroyed"]) for r in rows])
-    add("tiles lost per flight", [float(r["tiles_lost"]) for r in rows])
+    add("flight time", [float(r["flight_seconds"]) for r in chosen], " s")
+    add("enemy groups met per flight", [float(r["groups_met"]) for r in chosen])
+    add("enemy ships met per flight", [float(r["enemies_met"]) for r in chosen])
+    add("enemy ships destroyed per flight", [float(r["enemies_destroyed"]) for r in chosen])
+    add("tiles lost per flight", [float(r["tiles_lost"]) for r in chosen])
     add("earned by an early delivery (flights 1–3)", [float(r["earned"]) for r in early], " $")
     add("earned by a mid-campaign delivery (flights 8–12)", [float(r["earned"]) for r in middle], " $")
     add("flights per campaign", [len(c) for c in campaigns])
@@ -115,7 +120,8 @@ def main():
     add("play time per campaign (flights + 3 min a station visit)", play_hours, " h")
     lines += [
         "",
-        f"- Ships lost: {lost_share * 100:.1f} % of flights.",
+        f"- Ships lost: {lost_share * 100:.1f} % of the flights at {difficulty}; "
+        f"{lost_share_all * 100:.1f} % of all flights, with the {fallback} flown on Easy after losses in a row.",
         f"- Campaigns won: {len(won)} of {len(campaigns)}; flights that ran out of time: "
         f"{sum(int(r['timed_out']) for r in rows)}.",
         f"- First ship: ${median('ship_value', [c[0] for c in campaigns]):,.0f} of the starting purse "

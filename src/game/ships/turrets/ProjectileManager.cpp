@@ -55,7 +55,7 @@ void ProjectileManager::Update(float dt)
     PlaceNewColliders();
     RefreshColliderInfos(colliders, cellKeys);
     CollideProjectiles(colliders, cellKeys, dt);
-    DoShipCollision(colliders, shipScratch);
+    DoShipCollision(colliders, cellKeys, shipScratch);
     FreeDestroyed();
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
