@@ -21,4 +21,5 @@ struct ProjectileColliderInfo
     float radius = 0.0f; // world units
     // Scratch of CollideProjectiles: the records before this one that it met this frame.
     std::uint32_t earlierMeetings = 0;
+    bool sortedBefore = false; // in the cell order of the last RefreshColliderInfos
 };

@@ -40,6 +40,58 @@ bool PathBoxesOverlap(const ProjectileColliderInfo& a, const ProjectileColliderI
     return !(aMinY - reach > bMaxY || bMinY - reach > aMaxY);
 }
 
+bool CellBefore(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b)
+{
+    return CellKey(a.cell) < CellKey(b.cell);
+}
+
+// Sorts the records by cell. Those sorted a frame ago lead and have barely moved since, so
+// an insertion sort puts them back in order in about one pass; the shots fired since then
+// follow, are sorted on their own and merged in. A frame in which many shots changed cell
+// is sorted whole. Nothing is allocated once the vector has had room for its new shots.
+void SortByCell(std::vector<ProjectileColliderInfo>& records)
+{
+    const std::size_t count = records.size();
+    std::size_t sorted = 0;
+    while (sorted < count && records[sorted].sortedBefore)
+        ++sorted;
+    const std::size_t moveLimit = 8 * count + 64;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < sorted && moves <= moveLimit; ++i)
+    {
+        if (!CellBefore(records[i], records[i - 1]))
+            continue;
+        ProjectileColliderInfo moving = records[i];
+        std::size_t j = i;
+        for (; j > 0 && CellBefore(moving, records[j - 1]); --j)
+            records[j] = records[j - 1];
+        records[j] = moving;
+        moves += i - j;
+    }
+    if (moves > moveLimit)
+        std::sort(records.begin(), records.end(), CellBefore);
+    else if (sorted < count)
+    {
+        // The new shots are copied past the end and merged in from the back, the later of
+        // two equal cells first, so that the records sorted before stay ahead of them.
+        std::sort(records.begin() + static_cast<std::ptrdiff_t>(sorted), records.end(), CellBefore);
+        records.reserve(count + (count - sorted)); // so the copies below never move the vector
+        for (std::size_t i = sorted; i < count; ++i)
+            records.push_back(records[i]);
+        std::size_t a = sorted, b = count + (count - sorted), out = count;
+        while (b > count)
+        {
+            if (a > 0 && CellBefore(records[b - 1], records[a - 1]))
+                records[--out] = records[--a];
+            else
+                records[--out] = records[--b];
+        }
+        records.resize(count);
+    }
+    for (ProjectileColliderInfo& record : records)
+        record.sortedBefore = true;
+}
+
 // The first index from `from` on whose key is not below target: the search doubles its
 // stride until it passes the target, then bisects, so a target a few entries ahead costs a
 // few steps.
@@ -116,9 +168,7 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
         record.radius = record.collider->radius * transform->size.x * 0.5f;
         record.cell = CellAt(record.current);
     }
-    std::sort(records.begin(), records.end(),
-              [](const ProjectileColliderInfo& a, const ProjectileColliderInfo& b)
-              { return CellKey(a.cell) < CellKey(b.cell); });
+    SortByCell(records);
     keys.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         keys[i] = CellKey(records[i].cell);

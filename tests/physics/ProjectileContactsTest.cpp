@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -186,4 +188,49 @@ TEST_F(ProjectileContacts, TheBroadPhaseFindsEveryPairThatAllPairsFind)
     }
     EXPECT_GT(contacts, 100) << "the field is meant to hold many contacts";
     EXPECT_LT(contacts, static_cast<int>(field.size()) - 100) << "and many near misses";
+}
+
+TEST_F(ProjectileContacts, RecordsStayInCellOrderAsShotsMoveJoinAndLeave)
+{
+    // Frame after frame most shots drift a little, a few jump far, new shots join at the end
+    // and spent ones leave, as in the pool. The records must come out in cell order each
+    // time, with their keys, and none lost or doubled.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-300.0f, 300.0f), drift(-6.0f, 6.0f);
+    for (int i = 0; i < 400; ++i)
+        Add({across(random), across(random)}, 5.0f, nullptr);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (std::size_t i = 0; i < shots.size(); ++i)
+        {
+            Transform& at = *shots[i]->GetComponent<Transform>();
+            at.position += i % 37 == 0 ? Vec2f{across(random), across(random)} : Vec2f{drift(random), drift(random)};
+        }
+        for (int k = 0; k < (frame % 5 == 0 ? 120 : 7); ++k)
+            Add({across(random), across(random)}, 5.0f, nullptr);
+        for (std::size_t i = static_cast<std::size_t>(frame); i < records.size(); i += 41)
+            records[i].entity->isDestroyed = true;
+        std::erase_if(records, [](const ProjectileColliderInfo& r) { return r.entity->isDestroyed; });
+
+        RefreshColliderInfos(records, keys);
+        ASSERT_EQ(keys.size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+        {
+            ASSERT_EQ(keys[i], CellKey(records[i].cell)) << i;
+            ASSERT_EQ(records[i].cell, CellAt(records[i].current)) << i;
+            if (i > 0)
+            {
+                ASSERT_LE(keys[i - 1], keys[i]) << "records " << i - 1 << " and " << i;
+            }
+        }
+        std::set<const Entity*> seen;
+        for (const ProjectileColliderInfo& record : records)
+            seen.insert(record.entity);
+        std::size_t alive = 0;
+        for (const auto& shot : shots)
+            alive += shot->isDestroyed ? 0 : 1;
+        ASSERT_EQ(seen.size(), records.size()) << "no record twice";
+        ASSERT_EQ(seen.size(), alive) << "and every live shot once";
+    }
 }
