@@ -9,20 +9,14 @@
 #include "game/economy/GeneralBalancing.h"
 #include "game/ships/turrets/ProjectileManager.h"
 
-#include <fmt/chrono.h>
-
-#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace
 {
 // Past this many damaged saves of one kind in a day, more copies would only fill the disk.
 constexpr int MaxBackupsPerDay = 100;
-
-std::string TodayUtc()
-{
-    return fmt::format("{:%F}", fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
-}
 
 Entity* Manage(std::unique_ptr<Entity> ship)
 {
@@ -36,18 +30,10 @@ Entity* Manage(std::unique_ptr<Entity> ship)
 void BackUpSave(const std::string& savePath, int kind)
 {
     const std::string date = TodayUtc();
-    std::error_code error;
-    for (int copy = 1; copy <= MaxBackupsPerDay; ++copy)
-    {
-        const std::string backup = SavePath(SaveBackupPath(kind, date, copy));
-        if (std::filesystem::exists(backup, error))
-            continue;
-        if (std::filesystem::copy_file(savePath, backup, std::filesystem::copy_options::none, error))
-            return;
-        break;
-    }
-    TraceFormat("[ERROR] The damaged save {} could not be backed up: {}", savePath,
-                error ? error.message() : std::string("too many backups today"));
+    std::string why;
+    if (!CopyToFreeName(
+            savePath, [&](int copy) { return SavePath(SaveBackupPath(kind, date, copy)); }, MaxBackupsPerDay, why))
+        TraceFormat("[ERROR] The damaged save {} could not be backed up: {}", savePath, why);
 }
 }
 
@@ -63,7 +49,14 @@ void SavePlayerShip()
     const Entity* ship = EntityManager::Get().GetPlayerShip();
     if (ship == nullptr)
         return;
-    SaveEntity(*ship, SavePath(PlayerShipSavePath));
+    const std::string path = SavePath(PlayerShipSavePath);
+    // A save the game cannot read may hold a ship the player still has: it is left alone.
+    if (const std::optional<std::string> why = WhyUnreadable(path))
+    {
+        TraceFormat("[ERROR] The ship is not saved: the save {} cannot be read ({}) and is left as it is", path, *why);
+        return;
+    }
+    SaveEntity(*ship, path);
 }
 
 Entity* LoadPlayerShip()
@@ -71,6 +64,12 @@ Entity* LoadPlayerShip()
     const std::string path = SavePath(PlayerShipSavePath);
     if (!FileExists(path))
         return MakeNewPlayerShip();
+    if (const std::optional<std::string> why = WhyUnreadable(path))
+    {
+        TraceFormat("[ERROR] The save {} cannot be read ({}); playing with a new ship, the save left as it is", path,
+                    *why);
+        return MakeNewPlayerShip();
+    }
     try
     {
         TraceFormat("Loading Entity from file {}", path);

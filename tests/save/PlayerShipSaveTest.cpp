@@ -124,6 +124,25 @@ TEST_F(PlayerShipSave, DamagedSavesAreBackedUpByKindAndReplacedByAFreshShip)
     }
 }
 
+TEST_F(PlayerShipSave, ASaveThatCannotBeReadIsNeverWrittenOver)
+{
+    // A folder where the save should be stands for a save without read permission (the
+    // test may read anything): reading fails with the system's reason.
+    fs::remove_all(SavePath(PlayerShipSavePath));
+    fs::create_directories(SavePath(PlayerShipSavePath) + "/inside");
+    Entity* ship = LoadPlayerShip();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney) << "a new ship to play with";
+    EXPECT_TRUE(BackupPathToday(1).empty() && BackupPathToday(2).empty() && BackupPathToday(3).empty())
+        << "a save that cannot be read is not a damaged one";
+    SavePlayerShip();
+    EXPECT_TRUE(fs::is_directory(SavePath(PlayerShipSavePath) + "/inside")) << "nothing was written over it";
+    EXPECT_NE(Log().find("cannot be read (Is a directory); playing with a new ship, the save left as it is"),
+              std::string::npos);
+    EXPECT_NE(Log().find("[ERROR] The ship is not saved: the save"), std::string::npos);
+    fs::remove_all(SavePath(PlayerShipSavePath));
+}
+
 TEST_F(PlayerShipSave, AnExistingBackupOfTheSameDayIsNotOverwritten)
 {
     WriteSave("{");

@@ -2,7 +2,9 @@
 
 #include "engine/Json.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Entity;
@@ -24,6 +26,24 @@ int RemoveStaleTemporaries(const std::string& folder);
 void SaveEntity(const Entity& entity, const std::string& path);
 // Reads an entity file and runs its Load walk; the caller initialises and owns it.
 std::unique_ptr<Entity> LoadEntity(const std::string& path);
+
+// Why a file that is there cannot be read (the system's reason: permission denied, is a
+// directory, ...), or nothing when it reads or is not there. A file the game cannot read
+// is not a damaged file, and it is never written over.
+std::optional<std::string> WhyUnreadable(const std::string& path);
+
+// Today's date in UTC, as YYYY-MM-DD: the kept copies of damaged files are named by it.
+std::string TodayUtc();
+
+// Copies `from` to the first of nameOf(1), nameOf(2), ... nameOf(limit) that is not there yet,
+// so a copy never overwrites another; the copy's path, or nothing with the reason in why.
+std::optional<std::string> CopyToFreeName(const std::string& from, const std::function<std::string(int copy)>& nameOf,
+                                          int limit, std::string& why);
+
+// Copies a damaged file the game is about to replace to "<name> (damaged <date>).json"
+// beside it (" (2)" and on for more in a day), so edits in it are never lost. Says in the
+// trace where the copy went, or why there is none.
+void KeepDamagedCopy(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool SaveFileExists(const std::string& relativePath);

@@ -3,9 +3,21 @@
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/Trace.h"
 
+#include <optional>
+#include <string>
+
 void LoadConfig(const ConfigTable& table)
 {
+    if (const std::optional<std::string> why = WhyUnreadable(table.path))
+    {
+        TraceFormat("[Error] Config {} cannot be read ({}); playing with its defaults and leaving the file as it is",
+                    table.path, *why);
+        return;
+    }
     Json file = Json::object();
+    // A damaged file must not stop the game at every start: what cannot be read is reported,
+    // keeps its default and is written back sound, the damaged file kept beside it.
+    bool damaged = false;
     if (!FileExists(table.path))
         TraceFormat("Config {} not found. Creating file with default", table.path);
     else
@@ -18,14 +30,14 @@ void LoadConfig(const ConfigTable& table)
         {
             TraceFormat("[Error] Parsing config {} with error code of {}", table.path, error.what());
             file = Json::object();
+            damaged = true;
         }
     }
-    // A damaged file must not stop the game at every start: what cannot be read is reported,
-    // keeps its default and is written back sound.
     if (!file.is_object())
     {
         TraceFormat("[Error] Config {} holds a {}, not an object; writing the defaults", table.path, file.type_name());
         file = Json::object();
+        damaged = true;
     }
 
     for (const ConfigEntry& entry : table.entries)
@@ -39,8 +51,11 @@ void LoadConfig(const ConfigTable& table)
             {
                 TraceFormat("[Error] Config {}: \"{}\" cannot be read ({}); keeping the default", table.path, entry.key,
                             error.what());
+                damaged = true;
             }
         file[entry.key] = entry.write();
     }
+    if (damaged)
+        KeepDamagedCopy(table.path);
     WriteJsonFile(table.path, file, false);
 }

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -106,6 +108,16 @@ bool SaveOptions()
 {
     // Said once until a save succeeds again: an unwritable file fails on every change.
     static bool failureReported = false;
+    // Options the game cannot read may still be the player's: they are left alone.
+    if (const std::optional<std::string> why = WhyUnreadable(SavePath(OptionsFileName)))
+    {
+        if (!failureReported)
+            TraceFormat("[ERROR] The options could not be saved, play goes on with them unsaved: {} cannot be read "
+                        "({}) and is left as it is",
+                        SavePath(OptionsFileName), *why);
+        failureReported = true;
+        return false;
+    }
     try
     {
         WriteJsonFile(SavePath(OptionsFileName), OptionsJson(), true);
@@ -148,6 +160,13 @@ void LoadOptions()
         ApplyOptions();
         return;
     }
+    if (const std::optional<std::string> why = WhyUnreadable(path))
+    {
+        TraceFormat("[ERROR] Options file {} cannot be read ({}); using the defaults, the file left as it is", path,
+                    *why);
+        ApplyOptions();
+        return;
+    }
     bool damaged = false;
     Json file;
     try
@@ -173,7 +192,10 @@ void LoadOptions()
                 damaged = true;
             }
     if (damaged)
+    {
+        KeepDamagedCopy(path);
         SaveOptions();
+    }
     ApplyOptions();
     // The game opens in full screen; a player who left it in a window finds a window again.
     if (const auto it = file.find("Fullscreen"); file.is_object() && it != file.end() && it->is_boolean())

@@ -58,8 +58,12 @@ TEST(ConfigTable, PresentKeysWinKeepTheirPlaceAndMissingOnesAreAppended)
               R"({"Extra":[1],"Chunks":8,"Money":3.0,"Archetype":"EmptyPlayerShip","Names":["A","B"],"Flag":true})");
 }
 
-TEST(ConfigTable, ADamagedFileIsReplacedByTheDefaults)
+TEST(ConfigTable, ADamagedFileIsKeptBesideTheDefaultsThatReplaceIt)
 {
+    const std::string copy = "Configs/Probe (damaged " + TodayUtc() + ").json";
+    const std::string second = "Configs/Probe (damaged " + TodayUtc() + ") (2).json";
+    std::filesystem::remove(copy);
+    std::filesystem::remove(second);
     WriteText("Configs/Probe.json", R"({"Money": 5,)");
     Probe probe;
     LoadConfig(probe.Table());
@@ -68,6 +72,37 @@ TEST(ConfigTable, ADamagedFileIsReplacedByTheDefaults)
     EXPECT_NE(
         ReadWholeFile(SavePath("trace.log")).find("[Error] Parsing config Configs/Probe.json with error code of "),
         std::string::npos);
+    EXPECT_EQ(ReadWholeFile(copy), R"({"Money": 5,)") << "the player's edit is kept";
+
+    // A value of the wrong type loses the edit too; a second copy the same day keeps the first.
+    WriteText("Configs/Probe.json", R"({"Money": "lots"})");
+    LoadConfig(probe.Table());
+    EXPECT_EQ(ReadWholeFile(copy), R"({"Money": 5,)");
+    EXPECT_EQ(ReadWholeFile(second), R"({"Money": "lots"})");
+
+    // A sound file makes no copy.
+    std::filesystem::remove(second);
+    LoadConfig(probe.Table());
+    EXPECT_FALSE(std::filesystem::exists(second));
+}
+
+TEST(ConfigTable, AFileThatCannotBeReadIsNotWrittenOver)
+{
+    // The test runs with the rights to read anything, so the file that cannot be read is a
+    // folder where the file should be: reading it fails with the system's reason, as a file
+    // without read permission does.
+    std::filesystem::remove_all("Configs/Probe.json");
+    std::filesystem::create_directories("Configs/Probe.json/inside");
+    Probe probe;
+    probe.money = 7.0f;
+    LoadConfig(probe.Table());
+    EXPECT_EQ(probe.money, 7.0f) << "nothing was read";
+    EXPECT_TRUE(std::filesystem::is_directory("Configs/Probe.json/inside")) << "and nothing written over it";
+    EXPECT_NE(ReadWholeFile(SavePath("trace.log"))
+                  .find("[Error] Config Configs/Probe.json cannot be read (Is a directory); playing with its defaults "
+                        "and leaving the file as it is"),
+              std::string::npos);
+    std::filesystem::remove_all("Configs/Probe.json");
 }
 
 TEST(ConfigTable, UnconvertibleValuesAndNonObjectFilesKeepTheDefaultsAndAreReported)
