@@ -41,12 +41,18 @@ struct PlainField
     const char* key;
     Member Owner::*member;
 
-    void Write(Json& j, const Owner& owner) const { j[key] = owner.*member; }
+    void Write(Json& j, const Owner& owner) const
+    {
+        if constexpr (std::is_same_v<Member, float>)
+            j[key] = FloatJson(owner.*member);
+        else
+            j[key] = owner.*member;
+    }
     void Read(const Json& j, Owner& owner) const
     {
         if (const auto it = j.find(key); it == j.end())
             return;
-        else if constexpr (std::is_integral_v<Member>)
+        else if constexpr (std::is_integral_v<Member> || std::is_same_v<Member, float>)
             owner.*member = GetChecked<Member>(*it);
         else
             it->get_to(owner.*member);

@@ -23,7 +23,7 @@ constexpr float MaxTileReach = 4096.0f;
 constexpr float MinSweepStep = 0.25f; // tiles
 constexpr int MaxSweepSamples = 256;  // a shot crossing 64 tiles in a frame is checked coarser
 
-float Square(float x)
+float Squared(float x)
 {
     return x * x;
 }
@@ -156,7 +156,7 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, const std::ve
             // The reach test first: it reads only the record, not the entity.
             const Vec2f path = record.current - record.previous;
             if (DistanceSquaredToPath(shipTransform.position, record.previous, path) >
-                Square(record.radius + ship.boundingRadius))
+                Squared(record.radius + ship.boundingRadius))
                 return;
             Entity& shotEntity = *record.entity;
             if (shotEntity.isDestroyed || ship.buildings.empty())

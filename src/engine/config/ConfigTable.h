@@ -28,7 +28,13 @@ template <typename T>
 ConfigEntry BindConfig(std::string key, T& variable)
 {
     return {std::move(key), [&variable](const Json& j) { variable = GetChecked<T>(j); },
-            [&variable] { return Json(variable); }};
+            [&variable]
+            {
+                if constexpr (std::is_same_v<T, float>)
+                    return FloatJson(variable);
+                else
+                    return Json(variable);
+            }};
 }
 
 // Brings file and variables into line: values in the file replace the defaults, keys

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -130,4 +132,52 @@ TEST(ComponentContract, EveryTypeKeepsItsKeysAndReadsBackWhatItWrites)
             ExpectSameJson(ComponentToJson(ConstructComponent(c.type, changed)), changed, key);
         }
     }
+}
+
+namespace
+{
+// Every float-valued number of the document (integers left alone), replaced.
+Json WithFloats(Json j, double value)
+{
+    if (j.is_number_float())
+        return value;
+    if (j.is_structured())
+        for (auto& child : j)
+            child = WithFloats(child, value);
+    return j;
+}
+
+// Whether the document holds null anywhere or a number beyond the bound.
+bool Unwritable(const Json& j)
+{
+    if (j.is_null())
+        return true;
+    if (j.is_number_float())
+        return !(std::abs(j.get<double>()) <= MaxFileNumber);
+    if (j.is_structured())
+        for (const Json& child : j)
+            if (Unwritable(child))
+                return true;
+    return false;
+}
+}
+
+// A number a float cannot hold (1e300 is infinity to it) is read as the largest the game
+// keeps, with a trace line, and written back as that number: never as null, which the next
+// start could not read.
+TEST(ComponentContract, NumbersTooLargeForTheGameAreCutAndNeverWrittenAsNull)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    for (const std::string_view name : ComponentNames)
+        for (const double huge : {1e300, -1e300})
+        {
+            const std::string type(name);
+            SCOPED_TRACE(type + " with " + std::to_string(huge));
+            const Json damaged = WithFloats(WriteComponent(type, *MakeComponent(type)), huge);
+            const Json back = ComponentToJson(ConstructComponent(type, damaged));
+            EXPECT_FALSE(Unwritable(back)) << back.dump();
+        }
+    EXPECT_NE(game.TraceLog().find("read from a file is beyond what the game keeps; it is read as 1000000000000000"),
+              std::string::npos);
 }
