@@ -13,8 +13,11 @@ void FindTurret(TurretInstance& turret, std::string_view name)
     if (found == nullptr)
     {
         TraceFormat("Turret with name {} not found ", name);
+        if (turret.definition == nullptr)
+            turret.unresolvedName = name;
         return;
     }
+    turret.unresolvedName.clear();
     if (turret.definition == nullptr || turret.definition->name != found->name)
     {
         turret.timeUntilNext = found->cooldownTimer;
@@ -32,7 +35,7 @@ constexpr auto TurretInstanceFields = std::tuple{
     Custom<TurretInstance>(
         "name",
         [](const TurretInstance& turret)
-        { return turret.definition != nullptr ? turret.definition->name : std::string(); },
+        { return turret.definition != nullptr ? turret.definition->name : turret.unresolvedName; },
         [](const Json& name, TurretInstance& turret) { FindTurret(turret, name.get<std::string>()); }),
     Field("timeUntilNext", &TurretInstance::timeUntilNext), Field("burstShotsLeft", &TurretInstance::burstShotsLeft),
     Angle("rotation", &TurretInstance::rotation), Field("disabled", &TurretInstance::disabled)};

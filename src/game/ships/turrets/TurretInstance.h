@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct TurretDefinition;
@@ -19,11 +20,15 @@ struct TurretInstance
     float restRotation = 0.0f; // radians; where a right click turns it back to
     bool alwaysFire = false;   // fires before launch too (previews)
     bool disabled = false;
+    // A name read from a file that no definition has (its definition file missing or
+    // damaged): written back as it was, so the turret returns with its definition.
+    std::string unresolvedName;
 };
 
 // Points the instance at the definition of that name. When the definition actually
 // changes, the timing restarts from the new definition's cooldown and burst. An unknown
-// name is logged and leaves the instance as it was.
+// name is logged and leaves the instance as it was; an instance without a definition keeps
+// the name to write it back.
 void FindTurret(TurretInstance& turret, std::string_view name);
 
 // Read from a bare definition name or from {"name", "timeUntilNext", "burstShotsLeft",

@@ -160,6 +160,24 @@ TEST_F(TurretJson, InstanceReadsTheNameBeforeItsSavedTiming)
     EXPECT_THROW((void)Json::parse(R"({"disabled": "no"})").get<TurretInstance>(), Json::type_error);
 }
 
+TEST_F(TurretJson, AnUnknownNameIsWrittenBackAsItWasAndComesBackWithItsDefinition)
+{
+    // A start without the definitions (Turrets.json missing or damaged) must not rename the
+    // player's guns to nothing: the next start, with the file restored, finds them again.
+    const Json saved = Json::parse(R"({"name":"Railgun","timeUntilNext":0.5,"burstShotsLeft":0,"rotation":0.0,)"
+                                   R"("disabled":false})");
+    testing::internal::CaptureStdout();
+    const TurretInstance orphan = saved.get<TurretInstance>();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(orphan.definition, nullptr);
+    EXPECT_EQ(Json(orphan).dump(), saved.dump());
+
+    const TurretDefinition* railgun = Add("Railgun", 2.0f, 1);
+    const TurretInstance back = Json(orphan).get<TurretInstance>();
+    EXPECT_EQ(back.definition, railgun);
+    EXPECT_EQ(Json(back)["name"], "Railgun");
+}
+
 TEST_F(TurretJson, LoadingDefinitionsKeepsFileOrderAndTheAddressesOfKnownNames)
 {
     TurretDefinition* gun = Add("Gun", 2.0f, 3);
