@@ -186,7 +186,7 @@ unsigned PostProcessor::WorldProgram()
         prelude += "const int " + std::string(name) + " = " + std::to_string(value) + ";\n";
     auto [entry, isNew] = programsByEffects.try_emplace(prelude, 0u);
     if (isNew)
-        entry->second = LoadShaderProgram("Postprocessor", "Postprocessor", prelude);
+        entry->second = LoadShaderProgram("Postprocessor", "Postprocessor", prelude, &shaders.problem);
     const unsigned program = entry->second;
     if (program == 0)
         return shaders.postprocessor;

@@ -4,26 +4,49 @@
 #include "graphics/GL.h"
 #include "graphics/GlContext.h"
 
-#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace
 {
 constexpr int InfoLogLength = 256;
 
-std::string ReadTextFile(const std::string& path)
+// The file's text, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-GLuint CompileShader(GLenum kind, const std::string& source)
+// Says what failed in the trace, with what to do, and the line for the screen in problem.
+void Report(const std::string& what, const std::string& detail, std::string* problem)
 {
+    TraceFormat("[ERROR] The shader {}{}; the game cannot draw its world without it. Reinstall the game.", what,
+                detail);
+    if (problem != nullptr && problem->empty())
+        *problem = "The shader " + what + ". Reinstall the game.";
+}
+
+GLuint CompileShader(GLenum kind, const std::string& path, std::string* problem, const std::string& prelude = "")
+{
+    std::optional<std::string> source = ReadTextFile(path);
+    if (!source)
+    {
+        Report(path + " is missing", "", problem);
+        return 0;
+    }
+    if (!prelude.empty())
+    {
+        const std::size_t lineEnd = source->find('\n');
+        source->insert(lineEnd == std::string::npos ? source->size() : lineEnd + 1, prelude);
+    }
     const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
+    const char* text = source->c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -32,26 +55,20 @@ GLuint CompileShader(GLenum kind, const std::string& source)
         return shader;
     char log[InfoLogLength] = {};
     glGetShaderInfoLog(shader, InfoLogLength, nullptr, log);
-    std::printf("%s\n", log);
-    std::fflush(stdout);
+    Report(path + " did not compile", std::string(" (") + log + ")", problem);
     glDeleteShader(shader);
     return 0;
 }
 }
 
 unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fragmentName,
-                           const std::string& fragmentPrelude)
+                           const std::string& fragmentPrelude, std::string* problem)
 {
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, ReadTextFile("Shaders/" + vertexName + ".vert"));
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, "Shaders/" + vertexName + ".vert", problem);
     if (vertex == 0)
         return 0;
-    std::string fragmentText = ReadTextFile("Shaders/" + fragmentName + ".frag");
-    if (!fragmentPrelude.empty())
-    {
-        const std::size_t lineEnd = fragmentText.find('\n');
-        fragmentText.insert(lineEnd == std::string::npos ? fragmentText.size() : lineEnd + 1, fragmentPrelude);
-    }
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentText);
+    const GLuint fragment =
+        CompileShader(GL_FRAGMENT_SHADER, "Shaders/" + fragmentName + ".frag", problem, fragmentPrelude);
     if (fragment == 0)
     {
         glDeleteShader(vertex);
@@ -69,8 +86,8 @@ unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fra
         return program;
     char log[InfoLogLength] = {};
     glGetProgramInfoLog(program, InfoLogLength, nullptr, log);
-    std::printf("%s\n", log);
-    std::fflush(stdout);
+    Report("Shaders/" + vertexName + ".vert with " + fragmentName + ".frag did not link", std::string(" (") + log + ")",
+           problem);
     glDeleteProgram(program);
     return 0;
 }

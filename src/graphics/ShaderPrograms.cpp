@@ -7,16 +7,19 @@ ShaderPrograms shaders;
 
 void BuildShaderPrograms(bool bindless)
 {
-    shaders.color = LoadShaderProgram("Color", "Color");
-    shaders.texture = LoadShaderProgram("Texture", "Texture");
-    shaders.instancedTexture = LoadShaderProgram("InstancedTexture", "Texture");
-    shaders.postprocessor = LoadShaderProgram("Postprocessor", "Postprocessor");
-    shaders.postprocessorUI = LoadShaderProgram("Postprocessor", "PostprocessorUI");
-    shaders.copy = LoadShaderProgram("Postprocessor", "Copy");
-    shaders.clouds = LoadShaderProgram("Clouds", "Clouds");
-    shaders.poison = LoadShaderProgram("Poison", "Poison");
-    shaders.particle = LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "InstancedUnits");
-    shaders.projectile = LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "InstancedUnits");
+    shaders.problem.clear();
+    shaders.color = LoadShaderProgram("Color", "Color", "", &shaders.problem);
+    shaders.texture = LoadShaderProgram("Texture", "Texture", "", &shaders.problem);
+    shaders.instancedTexture = LoadShaderProgram("InstancedTexture", "Texture", "", &shaders.problem);
+    shaders.postprocessor = LoadShaderProgram("Postprocessor", "Postprocessor", "", &shaders.problem);
+    shaders.postprocessorUI = LoadShaderProgram("Postprocessor", "PostprocessorUI", "", &shaders.problem);
+    shaders.copy = LoadShaderProgram("Postprocessor", "Copy", "", &shaders.problem);
+    shaders.clouds = LoadShaderProgram("Clouds", "Clouds", "", &shaders.problem);
+    shaders.poison = LoadShaderProgram("Poison", "Poison", "", &shaders.problem);
+    shaders.particle =
+        LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "InstancedUnits", "", &shaders.problem);
+    shaders.projectile =
+        LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "InstancedUnits", "", &shaders.problem);
     if (!bindless)
     {
         BindImageUnitsUniform(shaders.particle);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The fixed set of programs every drawing subsystem uses, built once at start-up.
 // A program that failed to build is 0.
 struct ShaderPrograms
@@ -14,6 +16,9 @@ struct ShaderPrograms
     unsigned poison = 0;
     unsigned particle = 0;
     unsigned projectile = 0;
+    // What went wrong with the first program that failed to build, for the screen; empty
+    // when every program built.
+    std::string problem;
 };
 
 extern ShaderPrograms shaders;

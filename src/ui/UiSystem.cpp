@@ -2,6 +2,7 @@
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "graphics/ShaderPrograms.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "ui/CursorImages.h"
@@ -17,6 +18,21 @@
 namespace
 {
 constexpr float CursorHalfSize = 25.0f;
+
+// A program the world is drawn with did not build (a missing or damaged file): the world
+// stays black, so the player is told across the top of the screen what is wrong and what to
+// do. The UI library draws with programs of its own, so this still shows.
+void DrawShaderProblem()
+{
+    if (shaders.problem.empty())
+        return;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const ImVec2 text = ImGui::CalcTextSize(shaders.problem.c_str());
+    const float pad = 12.0f;
+    const float x = std::max(0.0f, (static_cast<float>(screenWidth) - text.x) * 0.5f);
+    draw->AddRectFilled({x - pad, pad}, {x + text.x + pad, pad * 3.0f + text.y}, IM_COL32(150, 24, 24, 235), 6.0f);
+    draw->AddText({x, pad * 2.0f}, IM_COL32(255, 240, 230, 255), shaders.problem.c_str());
+}
 }
 
 UiSystem& UiSystem::Get()
@@ -87,6 +103,7 @@ void UiSystem::Draw()
     for (const std::string& name : frontWindows)
         if (ImGuiWindow* raised = ImGui::FindWindowByName(name.c_str()))
             ImGui::BringWindowToDisplayFront(raised);
+    DrawShaderProblem();
     ImGuiIO& io = ImGui::GetIO();
     io.MouseDrawCursor = false;
     const Texture* image = GetTexture(cursorPath, 1, 1, true);
