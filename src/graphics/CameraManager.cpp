@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
 Camera* currentCamera = nullptr;
 
@@ -115,7 +116,15 @@ void CameraManager::Init()
         Json defaults = Json::object();
         for (const ConfigEntry& entry : table.entries)
             defaults[entry.key] = entry.write();
-        WriteJsonFile(table.path, defaults, false);
+        try
+        {
+            WriteJsonFile(table.path, defaults, false);
+        }
+        catch (const std::exception& failure)
+        {
+            TraceFormat("[Error] {} could not be written, the cameras keep their defaults: {}", table.path,
+                        failure.what());
+        }
     }
     LoadConfig(table);
     SetCamera("DefaultCam");

@@ -9,6 +9,7 @@
 #include "game/economy/GeneralBalancing.h"
 #include "game/ships/turrets/ProjectileManager.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,7 +57,20 @@ void SavePlayerShip()
         TraceFormat("[ERROR] The ship is not saved: the save {} cannot be read ({}) and is left as it is", path, *why);
         return;
     }
-    SaveEntity(*ship, path);
+    // A save that cannot be written (a read-only or full disk) leaves the old one as it was;
+    // play goes on, the failure said once until a save succeeds, and the next save tries again.
+    static bool failureReported = false;
+    try
+    {
+        SaveEntity(*ship, path);
+        failureReported = false;
+    }
+    catch (const std::exception& failure)
+    {
+        if (!failureReported)
+            TraceFormat("[ERROR] The ship could not be saved, play goes on with it unsaved: {}", failure.what());
+        failureReported = true;
+    }
 }
 
 Entity* LoadPlayerShip()

@@ -143,6 +143,35 @@ TEST_F(PlayerShipSave, ASaveThatCannotBeReadIsNeverWrittenOver)
     fs::remove_all(SavePath(PlayerShipSavePath));
 }
 
+TEST_F(PlayerShipSave, ASaveThatCannotBeWrittenLeavesTheOldOneAndPlayGoesOn)
+{
+    ASSERT_NE(LoadPlayerShip(), nullptr);
+    SavePlayerShip();
+    const std::string before = ReadWholeFile(SavePath(PlayerShipSavePath));
+    ASSERT_FALSE(before.empty());
+    // A folder where the write's temporary file goes makes the write fail, as a full or
+    // read-only disk does (the test may write anywhere).
+    fs::create_directories(SavePath(PlayerShipSavePath) + ".tmp/in-the-way");
+    const auto failures = [&]
+    {
+        const std::string log = Log();
+        std::size_t count = 0;
+        for (std::size_t at = log.find("[ERROR] The ship could not be saved"); at != std::string::npos;
+             at = log.find("[ERROR] The ship could not be saved", at + 1))
+            ++count;
+        return count;
+    };
+    EntityManager::Get().GetPlayerShip()->GetComponent<PlayerShipController>()->money = 777.0f;
+    EXPECT_NO_THROW(SavePlayerShip());
+    EXPECT_NO_THROW(SavePlayerShip());
+    EXPECT_EQ(failures(), 1u) << "one line for a failure that repeats";
+    EXPECT_EQ(ReadWholeFile(SavePath(PlayerShipSavePath)), before) << "the old save as it was";
+
+    fs::remove_all(SavePath(PlayerShipSavePath) + ".tmp");
+    SavePlayerShip();
+    EXPECT_NE(ReadWholeFile(SavePath(PlayerShipSavePath)), before) << "the next save tries again";
+}
+
 TEST_F(PlayerShipSave, AnExistingBackupOfTheSameDayIsNotOverwritten)
 {
     WriteSave("{");

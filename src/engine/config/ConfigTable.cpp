@@ -3,6 +3,7 @@
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/Trace.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -57,5 +58,14 @@ void LoadConfig(const ConfigTable& table)
     }
     if (damaged)
         KeepDamagedCopy(table.path);
-    WriteJsonFile(table.path, file, false);
+    // The values are read; a folder that cannot be written only keeps the file as it was.
+    try
+    {
+        WriteJsonFile(table.path, file, false);
+    }
+    catch (const std::exception& failure)
+    {
+        TraceFormat("[Error] Config {} could not be written back, play goes on with what was read: {}", table.path,
+                    failure.what());
+    }
 }

@@ -156,7 +156,14 @@ void LoadOptions()
         // is written again at shut-down) still opens in full screen next time.
         Json first = OptionsJson();
         first["Fullscreen"] = GraphicsSystem::Get().fullscreenAtStart;
-        WriteJsonFile(path, first, true);
+        try
+        {
+            WriteJsonFile(path, first, true);
+        }
+        catch (const std::exception& failure)
+        {
+            TraceFormat("[ERROR] The options could not be saved, play goes on with them unsaved: {}", failure.what());
+        }
         ApplyOptions();
         return;
     }
