@@ -120,8 +120,9 @@ def main():
     add("play time per campaign (flights + 3 min a station visit)", play_hours, " h")
     lines += [
         "",
-        f"- Ships lost: {lost_share * 100:.1f} % of the flights at {difficulty}; "
-        f"{lost_share_all * 100:.1f} % of all flights, with the {fallback} flown on Easy after losses in a row.",
+        f"- Ships lost: {lost_share * 100:.1f} % of the flights at {difficulty}"
+        + (f"; {lost_share_all * 100:.1f} % of all flights, with the {fallback} flown on Easy after losses in a row."
+           if fallback else "."),
         f"- Campaigns won: {len(won)} of {len(campaigns)}; flights that ran out of time: "
         f"{sum(int(r['timed_out']) for r in rows)}.",
         f"- First ship: ${median('ship_value', [c[0] for c in campaigns]):,.0f} of the starting purse "
