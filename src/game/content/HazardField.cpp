@@ -89,6 +89,16 @@ void HazardField::ConfigureField(const Kind& kind, const Transform* prewarmFrom)
     const float lifeTime = 2.0f * spread / speed;
     projectile->lifeTime = lifeTime;
     definition.cooldownTimer = density * density * lifeTime / (spread * spread * 4.0f);
+    // A field holds lifeTime / cooldown objects at a time. A damaged density (2 instead of
+    // 2,000) would ask for a hundred million, and the prewarm would make them all at once.
+    const float fewestSeconds = lifeTime / static_cast<float>(MaxFieldObjects);
+    if (!(definition.cooldownTimer >= fewestSeconds))
+    {
+        TraceFormat("[Error] The density {} of the {} component would fill its field with more than {} objects; it "
+                    "holds {}",
+                    density, kind.componentName, MaxFieldObjects, MaxFieldObjects);
+        definition.cooldownTimer = fewestSeconds;
+    }
 
     if (prewarmFrom == nullptr)
         return;

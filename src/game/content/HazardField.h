@@ -8,6 +8,9 @@
 class Entity;
 class Transform;
 
+// The most objects one field holds at a time: about nine times the densest shipped field.
+inline constexpr int MaxFieldObjects = 20000;
+
 // A far-away turret that streams hazards (asteroids or mines) across the play area.
 // Asteroid and mine fields share this data, its file form and its steps.
 struct HazardField

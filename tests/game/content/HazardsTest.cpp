@@ -3,6 +3,7 @@
 #include "engine/Angles.h"
 #include "game/content/AsteroidField.h"
 #include "game/content/AsteroidSpawner.h"
+#include "game/content/HazardField.h"
 #include "game/content/Mine.h"
 #include "game/content/MineField.h"
 #include "game/content/Spawner.h"
@@ -66,7 +67,7 @@ float AngleOf(Vec2f v)
 }
 
 template <typename Field>
-Entity& AddField(const std::string& turretName, float speed)
+Entity& AddField(const std::string& turretName, float speed, float density = Field{}.density)
 {
     auto entity = std::make_unique<Entity>();
     entity->name = "Field";
@@ -74,6 +75,7 @@ Entity& AddField(const std::string& turretName, float speed)
     entity->AddComponent(SpawningProperties{});
     Field field;
     field.speed = speed;
+    field.density = density;
     FindTurret(field.turret, turretName);
     entity->AddComponent(field);
     entity->Load();
@@ -251,6 +253,28 @@ TEST(Hazards, AFieldWithoutProjectilesOrSpeedIsReportedAndLeftAlone)
     EXPECT_EQ(CountOf(later, "[ERROR] MineField component must be below SpawningProperties component in the JSON file"),
               1u);
     EXPECT_EQ(CountOf(later, "[ERROR] Spawning Properties component not found in entity with MineField component"), 1u);
+}
+
+TEST(Hazards, ADamagedDensityFillsTheFieldNoFurtherThanItsLimit)
+{
+    // A density of 2 where 2,000 was meant asks for about a billion mines; zero and NaN for
+    // endless ones. The field is filled to its limit, once, and says so.
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    AddTestShip({{{0, 0}, BuildingType::ControlRoom}}, true);
+    for (const float density : {2.0f, 0.0f, std::nanf("")})
+    {
+        SCOPED_TRACE(density);
+        const std::size_t before = ProjectileManager::Get().Projectiles().size();
+        AddField<MineField>("Mine Field", 300.0f, density);
+        EXPECT_LE(ProjectileManager::Get().Projectiles().size() - before,
+                  static_cast<std::size_t>(MaxFieldObjects) + 10)
+            << "the limit, give or take the last step of the prewarm";
+        ProjectileManager::Get().DestroyAll();
+        ProjectileManager::Get().Update(0.0f);
+    }
+    EXPECT_EQ(CountOf(game.TraceLog(), "component would fill its field with more than 20000 objects; it holds 20000"),
+              3u);
 }
 
 TEST(Hazards, AMineBlowsOnItsFuseAndSparesTheControlRoom)
