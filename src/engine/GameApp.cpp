@@ -24,9 +24,12 @@
 #include <imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace
 {
@@ -48,6 +51,27 @@ void StartHeadlessUi()
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+}
+
+// Why the folder cannot be made or written to, or nothing when a file can be written there.
+std::optional<std::string> WhyFolderUnwritable(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error.message();
+    const std::string probe = folder + ".write-test";
+    errno = 0;
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (file == nullptr)
+        return std::generic_category().message(errno != 0 ? errno : EACCES);
+    const bool written = std::fputc('x', file) != EOF;
+    const bool closed = std::fclose(file) == 0;
+    const int reason = errno;
+    std::filesystem::remove(probe, error);
+    if (!written || !closed)
+        return std::generic_category().message(reason != 0 ? reason : EIO);
+    return std::nullopt;
 }
 
 // The controller registers the game scenes from its Init, so they land ahead of it.
@@ -73,7 +97,13 @@ int GameApp::Startup()
         return 1;
     }
     const std::string saveFolder = appData->substr(0, MaxFolderLength) + std::string(SaveFolderSuffix);
-    std::filesystem::create_directories(saveFolder);
+    // Everything the player keeps goes there; a game that could not keep it is not started.
+    if (const std::optional<std::string> why = WhyFolderUnwritable(saveFolder))
+    {
+        std::fprintf(stderr, "Quillane could not start: its save folder %s cannot be written (%s)\n",
+                     saveFolder.c_str(), why->c_str());
+        return 1;
+    }
     if (const int stale = RemoveStaleTemporaries(saveFolder); stale > 0)
         TraceFormat("Removed {} unfinished save file(s) left by an earlier crash", stale);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 TraceSystem& TraceSystem::Get()
 {
@@ -27,12 +28,12 @@ TraceSystem::TraceSystem()
     const auto folder = SaveFolder();
     if (!folder)
         return;
+    // Nor is there in a folder that cannot be written: start-up checks the folder next, says
+    // why in one line and ends the game.
     const std::filesystem::path path = *folder + "trace.log";
-    if (!std::filesystem::exists(path.parent_path()))
-        std::filesystem::create_directories(path.parent_path());
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
     file.open(path, std::ios::out | std::ios::trunc);
-    if (!file.is_open())
-        throw std::runtime_error("Error opening trace file");
 }
 
 void TraceSystem::WriteLine(std::string_view text)

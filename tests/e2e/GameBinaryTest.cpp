@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -82,4 +83,22 @@ TEST(GameBinary, WithoutADisplaySaysSoInOneLineAndFails)
     const auto errors = Lines(ReadWholeFile(TestEnv().root + "/nodisplay.err"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Quillane could not start"), std::string::npos) << errors[0];
+}
+
+TEST(GameBinary, ASaveFolderThatCannotBeWrittenSaysSoInOneLineAndFails)
+{
+    // A file where the save folder's parent should be: the folder cannot be made, whatever
+    // the rights of whoever runs the test.
+    const std::string home = TestEnv().root + "/blocked-data";
+    std::filesystem::create_directories(home);
+    std::ofstream(home + "/Morvale") << "not a folder";
+    const std::string command = "cd " + TestEnv().gameFolder + " && env XDG_DATA_HOME=" + home + " " +
+                                GameBinaryPath() + " >/dev/null 2>" + TestEnv().root + "/blocked.err";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "an abort is not an answer";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const auto errors = Lines(ReadWholeFile(TestEnv().root + "/blocked.err"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Quillane could not start: its save folder"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("cannot be written (Not a directory)"), std::string::npos) << errors[0];
 }
