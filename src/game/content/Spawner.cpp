@@ -7,6 +7,8 @@
 #include "engine/Trace.h"
 #include "game/content/SpawningProperties.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr auto SpawnerFields =
@@ -37,8 +39,19 @@ void Spawner::Update(Entity& owner, float dt)
         return;
     }
     spawnTimer += dt;
-    while (spawnTimer >= spawnRate)
+    for (int spawned = 0; spawnTimer >= spawnRate; ++spawned)
     {
+        // A rate far too fast for a frame (a damaged file) makes a frame's worth and drops
+        // the rest, so one frame cannot fill the memory.
+        if (spawned == MaxSpawnsPerFrame)
+        {
+            if (!rateCutReported)
+                TraceFormat("[Error] A Spawner at a rate of {} s would make more than {} a frame; the rest is dropped",
+                            spawnRate, MaxSpawnsPerFrame);
+            rateCutReported = true;
+            spawnTimer = std::fmod(spawnTimer, spawnRate);
+            return;
+        }
         spawnTimer -= spawnRate;
         spawnCount -= 1;
         const std::string& archetype =

@@ -17,6 +17,10 @@ public:
     bool spawnAtPosition = false;        // spawned entities take the spawner's transform
     bool destroyAfterSpawn = true;       // the spawner's entity goes when the count reaches 0
     std::vector<std::string> archetypes; // one is picked at random for each spawn
+    bool rateCutReported = false;        // a rate too fast for a frame has been said once
+
+    // The most spawns of one frame, however fast the rate.
+    static constexpr int MaxSpawnsPerFrame = 256;
 
     // Spawns once for every whole interval that has passed, so a long frame makes up the
     // spawns it covered, until the count runs out.

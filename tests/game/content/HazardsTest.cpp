@@ -151,6 +151,8 @@ TEST(Hazards, ASpawnerMakesUpTheSpawnsALongFrameCoveredUntilItsCountRunsOut)
         {"kept after its last spawn, spawning nothing more", 3, false, 1.0f, 5.0f, 3, true},
         {"a negative count never runs out", -1, true, 0.5f, 50.0f, 200, true},
         {"a rate of 0 would never end the frame: it is refused", -1, true, 0.0f, 5.0f, 0, true},
+        {"a rate of a microsecond makes a frame's worth, no more", -1, true, 1e-6f, 0.1f,
+         2 * Spawner::MaxSpawnsPerFrame, true},
     };
     for (const Case& c : cases)
     {
@@ -178,6 +180,7 @@ TEST(Hazards, ASpawnerMakesUpTheSpawnsALongFrameCoveredUntilItsCountRunsOut)
     EXPECT_EQ(made->GetComponent<Transform>()->position, Vec2f(-700.0f, 300.0f));
     EXPECT_TRUE(made->GetComponent<SpawningProperties>()->placed);
     EXPECT_EQ(CountOf(game.TraceLog(), "[ERROR] Spawn rate of 0 in Spawner must be above 0"), 1u);
+    EXPECT_EQ(CountOf(game.TraceLog(), "would make more than 256 a frame; the rest is dropped"), 1u);
 }
 
 TEST(Hazards, AFieldFillsThePlayAreaButTheStartAndReplacesAnOlderField)
