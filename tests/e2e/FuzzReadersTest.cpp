@@ -308,7 +308,9 @@ TEST_F(FuzzReaders, ArchetypesAreReadOrSkippedAndWhatIsReadRuns)
     for (long i = 0, cases = Cases(300); i < cases; ++i)
     {
         const std::uint32_t seed = FirstSeed() + static_cast<std::uint32_t>(i);
-        const std::string& source = archetypes[static_cast<std::size_t>(i) % archetypes.size()];
+        // Picked by the seed, not the case's place in the run, so that the seed a failure
+        // names reproduces it alone.
+        const std::string& source = archetypes[seed % archetypes.size()];
         SCOPED_TRACE(source + ", QUILLANE_FUZZ_SEED=" + std::to_string(seed) + " QUILLANE_FUZZ_CASES=1");
         Mutator mutator(seed);
         WriteText(scratch, mutator.Damage(Json::parse(ReadWholeFile(source), nullptr, true, true)));
