@@ -7,6 +7,7 @@
 class CircleCollider;
 class Entity;
 class Projectile;
+class Transform;
 
 // One collider of a projectile in flight, as the broad phase sees it: where it is now,
 // where it was a frame ago, and which cell that puts it in.
@@ -16,6 +17,7 @@ struct ProjectileColliderInfo
     Entity* entity = nullptr;
     CircleCollider* collider = nullptr;
     Projectile* projectile = nullptr;
+    const Transform* transform = nullptr; // the entity's, kept as the collider is
     Vec2f current;
     Vec2f previous;
     float radius = 0.0f; // world units

@@ -40,6 +40,19 @@ bool PathBoxesOverlap(const ProjectileColliderInfo& a, const ProjectileColliderI
     return !(aMinY - reach > bMaxY || bMinY - reach > aMaxY);
 }
 
+// Where the collider's centre is in the world. Nearly every shot's collider sits at its
+// centre, which needs no turning: the same point LocalToWorld gives, without its sine and
+// cosine.
+Vec2f ColliderCentre(const ProjectileColliderInfo& record)
+{
+    const Transform& transform = *record.transform;
+    const Vec2f offset = record.collider->offsetPosition;
+    if (offset.x == 0.0f && offset.y == 0.0f && std::isfinite(transform.rotation) && std::isfinite(transform.size.x) &&
+        std::isfinite(transform.size.y))
+        return transform.position;
+    return LocalToWorld(offset, transform);
+}
+
 bool CellBefore(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b)
 {
     return CellKey(a.cell) < CellKey(b.cell);
@@ -126,6 +139,7 @@ void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& r
         record.entity = &projectile;
         record.collider = &std::get<ComponentIndex<CircleCollider>>(component);
         record.projectile = shot;
+        record.transform = transform;
         record.current = record.previous = position;
         records.push_back(record);
     }
@@ -136,8 +150,8 @@ void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_
     for (std::size_t i = from; i < records.size(); ++i)
     {
         ProjectileColliderInfo& record = records[i];
-        if (const Transform* transform = record.entity->GetComponent<Transform>())
-            record.current = record.previous = LocalToWorld(record.collider->offsetPosition, *transform);
+        if (record.transform != nullptr)
+            record.current = record.previous = ColliderCentre(record);
     }
 }
 
@@ -160,11 +174,11 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
 {
     for (ProjectileColliderInfo& record : records)
     {
-        const Transform* transform = record.entity->GetComponent<Transform>();
+        const Transform* transform = record.transform;
         if (transform == nullptr)
             continue;
         record.previous = record.current;
-        record.current = LocalToWorld(record.collider->offsetPosition, *transform);
+        record.current = ColliderCentre(record);
         record.radius = record.collider->radius * transform->size.x * 0.5f;
         record.cell = CellAt(record.current);
     }
