@@ -280,7 +280,8 @@ void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std:
         ProjectileColliderInfo& a = records[i];
         for (const auto& column : neighbourhood)
             for (const Range& range : column)
-                for (std::size_t j = range.begin; j < range.end; ++j)
+                for (std::size_t j = a.earlierMeetings > 0 ? range.begin : std::max(range.begin, i + 1); j < range.end;
+                     ++j)
                 {
                     ProjectileColliderInfo& b = records[j];
                     if (j > i && Meets(a, b, dt))
