@@ -46,8 +46,8 @@ bool FitsInteger(const Json& j)
 // and is written back as null), and no amount, distance or rate in the game comes near it.
 inline constexpr double MaxFileNumber = 1.0e15;
 
-// A number read from a file, cut to MaxFileNumber either way; a cut is said once in the
-// trace with the number and what it became.
+// A number read from a file, cut to MaxFileNumber either way; each cut is said in the trace
+// with the number and what it became.
 float BoundedFileNumber(double value);
 
 // A number about to be written: NaN as 0 and anything beyond MaxFileNumber cut to it, so a
