@@ -8,6 +8,7 @@
 #include "game/scenes/StationScene.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
+#include "support/JsonContract.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,6 @@ struct DamagedForm
     std::function<std::string(const Json& original)> make;
     bool unreadable; // the trace must name the file
 };
-
-// Every number in the document, replaced.
-Json WithNumbers(Json j, double value)
-{
-    if (j.is_number())
-        return value;
-    if (j.is_structured())
-        for (auto& child : j)
-            child = WithNumbers(child, value);
-    return j;
-}
 
 // The first key of the object (or of its "components") given a value of no use to it.
 Json WithWrongType(Json j)

@@ -20,6 +20,18 @@ inline std::vector<std::string> Keys(const Json& j)
     return keys;
 }
 
+// The document with every number replaced by value; only the numbers with a fraction
+// (floats in the file) when floatsOnly.
+inline Json WithNumbers(Json j, double value, bool floatsOnly = false)
+{
+    if (floatsOnly ? j.is_number_float() : j.is_number())
+        return value;
+    if (j.is_structured())
+        for (auto& child : j)
+            child = WithNumbers(child, value, floatsOnly);
+    return j;
+}
+
 // Reads each object in turn into one default-constructed record, then writes it.
 template <typename T>
 Json ReadThenWrite(std::initializer_list<Json> inputs)

@@ -136,17 +136,6 @@ TEST(ComponentContract, EveryTypeKeepsItsKeysAndReadsBackWhatItWrites)
 
 namespace
 {
-// Every float-valued number of the document (integers left alone), replaced.
-Json WithFloats(Json j, double value)
-{
-    if (j.is_number_float())
-        return value;
-    if (j.is_structured())
-        for (auto& child : j)
-            child = WithFloats(child, value);
-    return j;
-}
-
 // Whether the document holds null anywhere or a number beyond the bound.
 bool Unwritable(const Json& j)
 {
@@ -174,7 +163,7 @@ TEST(ComponentContract, NumbersTooLargeForTheGameAreCutAndNeverWrittenAsNull)
         {
             const std::string type(name);
             SCOPED_TRACE(type + " with " + std::to_string(huge));
-            const Json damaged = WithFloats(WriteComponent(type, *MakeComponent(type)), huge);
+            const Json damaged = WithNumbers(WriteComponent(type, *MakeComponent(type)), huge, true);
             const Json back = ComponentToJson(ConstructComponent(type, damaged));
             EXPECT_FALSE(Unwritable(back)) << back.dump();
         }
