@@ -61,6 +61,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -77,8 +78,24 @@ namespace
 using Clock = std::chrono::steady_clock;
 using Hull = std::unordered_map<Vec2i, Building, TileHash>;
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
+// The window's size: 1280 × 720 unless QUILLANE_TEST_SCREEN gives another ("1920x1080"),
+// which the display must be able to hold.
+struct ScreenSize
+{
+    int width = 1280;
+    int height = 720;
+};
+ScreenSize AskedScreen()
+{
+    ScreenSize size;
+    const char* asked = std::getenv("QUILLANE_TEST_SCREEN");
+    int width = 0, height = 0;
+    char rest = 0;
+    if (asked != nullptr && std::sscanf(asked, "%dx%d%c", &width, &height, &rest) == 2 && width >= 320 &&
+        height >= 200 && width <= 7680 && height <= 4320)
+        size = {width, height};
+    return size;
+}
 constexpr std::int32_t PlayerLevel = 5;
 // The purse adds levels by the square root of the player's worth; with an empty purse this
 // hull alone (about 1,300 in tiles and guns) is worth one level, so the events come from the
@@ -188,7 +205,7 @@ struct TimelineWatch
 };
 
 // The game started as its own start-up starts it (a hidden window here, resized to
-// 1280 × 720, and the UI library on it with the game's fonts), the player's ship made,
+// 1280 × 720 or the asked size, and the UI library on it with the game's fonts), the player's ship made,
 // a Hard station chosen on the map and the flight entered as the map's countdown enters
 // it; then warmed up. Destroying it shuts the game down.
 class LateFlight
@@ -228,9 +245,10 @@ public:
         ImGui_ImplOpenGL3_Init("#version 330 core");
         LoadGameFonts();
 
-        // As a window the player sized to 1280 × 720 on this desktop; the first frame's
-        // switch to full screen is left out.
-        glfwSetWindowSize(window, Width, Height);
+        // As a window the player sized on this desktop; the first frame's switch to full
+        // screen is left out.
+        const ScreenSize asked = AskedScreen();
+        glfwSetWindowSize(window, asked.width, asked.height);
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);
         OnFramebufferResize(window, width, height);
@@ -416,6 +434,7 @@ public:
         state.counters["player_tiles"] =
             player != nullptr ? static_cast<double>(player->GetComponent<Ship>()->buildings.size()) : 0.0;
         state.counters["flight_s"] = static_cast<double>(frames) * Dt;
+        state.SetLabel(std::to_string(screenWidth) + "x" + std::to_string(screenHeight));
         const Transform* at = player != nullptr ? player->GetComponent<Transform>() : nullptr;
         state.counters["player_from_start"] = at != nullptr ? at->position.Length() : 0.0;
     }
