@@ -45,17 +45,17 @@ std::string SaveBackupPath(int kind, const std::string& isoDate, int copy)
     return "Saves/ShipMainSaveBackup_" + std::to_string(kind) + separator + isoDate + counter + ".json";
 }
 
-void SavePlayerShip()
+std::optional<std::string> SavePlayerShip()
 {
     const Entity* ship = EntityManager::Get().GetPlayerShip();
     if (ship == nullptr)
-        return;
+        return std::nullopt;
     const std::string path = SavePath(PlayerShipSavePath);
     // A save the game cannot read may hold a ship the player still has: it is left alone.
     if (const std::optional<std::string> why = WhyUnreadable(path))
     {
         TraceFormat("[ERROR] The ship is not saved: the save {} cannot be read ({}) and is left as it is", path, *why);
-        return;
+        return std::nullopt;
     }
     // A save that cannot be written (a read-only or full disk) leaves the old one as it was;
     // play goes on, the failure said once until a save succeeds, and the next save tries again.
@@ -64,12 +64,17 @@ void SavePlayerShip()
     {
         SaveEntity(*ship, path);
         failureReported = false;
+        return std::nullopt;
     }
     catch (const std::exception& failure)
     {
-        if (!failureReported)
-            TraceFormat("[ERROR] The ship could not be saved, play goes on with it unsaved: {}", failure.what());
+        if (failureReported)
+            return std::nullopt;
         failureReported = true;
+        TraceFormat("[ERROR] The ship could not be saved, play goes on with it unsaved: {}", failure.what());
+        const auto* fileError = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+        const std::string why = fileError != nullptr ? fileError->code().message() : failure.what();
+        return "The ship could not be saved (" + why + "). Play goes on; the next save tries again.";
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class Entity;
@@ -8,8 +9,10 @@ class Entity;
 // are the whole progress of a run.
 inline constexpr const char* PlayerShipSavePath = "Saves/ShipMainSave.json";
 
-// Writes the player's ship to the save; without a ship nothing is written.
-void SavePlayerShip();
+// Writes the player's ship to the save; without a ship nothing is written. A save that
+// fails leaves the old one as it was; the first failure after a save that worked returns
+// what to tell the player (the system's reason: no space, read-only), else nothing.
+std::optional<std::string> SavePlayerShip();
 
 // The saved ship, now managed; a fresh ship when there is no save. A save that cannot be
 // read is copied aside under a dated backup name first and a fresh ship replaces it.

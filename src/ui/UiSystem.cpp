@@ -19,20 +19,28 @@ namespace
 {
 constexpr float CursorHalfSize = 25.0f;
 
-// A program the world is drawn with did not build (a missing or damaged file): the world
-// stays black, so the player is told across the top of the screen what is wrong and what to
-// do. The UI library draws with programs of its own, so this still shows.
-void DrawShaderProblem()
+constexpr float NoticeSeconds = 8.0f;
+
+// A red banner centred across the screen with its top at top; returns where the next one
+// may start below it. The UI library draws with programs of its own, so it shows even when
+// the world's programs did not build.
+float DrawBanner(const std::string& line, float top)
 {
-    if (shaders.problem.empty())
-        return;
     ImDrawList* draw = ImGui::GetForegroundDrawList();
-    const ImVec2 text = ImGui::CalcTextSize(shaders.problem.c_str());
+    const ImVec2 text = ImGui::CalcTextSize(line.c_str());
     const float pad = 12.0f;
     const float x = std::max(0.0f, (static_cast<float>(screenWidth) - text.x) * 0.5f);
-    draw->AddRectFilled({x - pad, pad}, {x + text.x + pad, pad * 3.0f + text.y}, IM_COL32(150, 24, 24, 235), 6.0f);
-    draw->AddText({x, pad * 2.0f}, IM_COL32(255, 240, 230, 255), shaders.problem.c_str());
+    const float bottom = top + pad * 2.0f + text.y;
+    draw->AddRectFilled({x - pad, top}, {x + text.x + pad, bottom}, IM_COL32(150, 24, 24, 235), 6.0f);
+    draw->AddText({x, top + pad}, IM_COL32(255, 240, 230, 255), line.c_str());
+    return bottom + pad * 0.5f;
 }
+}
+
+void UiSystem::ShowNotice(std::string text)
+{
+    notice = std::move(text);
+    noticeSeconds = NoticeSeconds;
 }
 
 UiSystem& UiSystem::Get()
@@ -90,6 +98,13 @@ std::string_view CursorFor(bool left, bool right, const BuildCursor& build, bool
 
 void UiSystem::Update(float)
 {
+    // Counted in the frame time that runs on while paused, so a notice also goes in a menu.
+    if (noticeSeconds > 0.0f)
+    {
+        noticeSeconds -= unpausedDeltaTime;
+        if (noticeSeconds <= 0.0f)
+            notice.clear();
+    }
     toolColor = ToolColor(buildCursor.tool, paused);
     const ImGuiIO& io = ImGui::GetIO();
     cursorPath = CursorImagePath(CursorFor(io.MouseDown[ImGuiMouseButton_Left], io.MouseDown[ImGuiMouseButton_Right],
@@ -103,7 +118,13 @@ void UiSystem::Draw()
     for (const std::string& name : frontWindows)
         if (ImGuiWindow* raised = ImGui::FindWindowByName(name.c_str()))
             ImGui::BringWindowToDisplayFront(raised);
-    DrawShaderProblem();
+    // A program the world is drawn with did not build (a missing or damaged file): the
+    // world stays black, so the player is told what is wrong and what to do.
+    float top = 12.0f;
+    if (!shaders.problem.empty())
+        top = DrawBanner(shaders.problem, top);
+    if (!notice.empty())
+        DrawBanner(notice, top);
     ImGuiIO& io = ImGui::GetIO();
     io.MouseDrawCursor = false;
     const Texture* image = GetTexture(cursorPath, 1, 1, true);

@@ -36,6 +36,12 @@ public:
 
     const std::string& CursorPath() const { return cursorPath; }
 
+    // Shows a line across the top of the screen for a few seconds, over every scene: what
+    // went wrong that the player must know of (a save that failed) and what happens now.
+    void ShowNotice(std::string text);
+    // The line shown now; empty when none is.
+    const std::string& Notice() const { return notice; }
+
     BuildCursor buildCursor;
     Color toolColor; // of the current build tool
     // Windows raised above every other element at the end of each frame's UI, back to
@@ -46,4 +52,6 @@ private:
     UiSystem() = default;
 
     std::string cursorPath;
+    std::string notice;
+    float noticeSeconds = 0.0f; // left to show it
 };

@@ -4,7 +4,9 @@
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/SavePath.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/options/OptionsFile.h"
 #include "support/GameHarness.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,65 @@ TEST_F(PlayerShipSave, ASaveThatCannotBeWrittenLeavesTheOldOneAndPlayGoesOn)
     fs::remove_all(SavePath(PlayerShipSavePath) + ".tmp");
     SavePlayerShip();
     EXPECT_NE(ReadWholeFile(SavePath(PlayerShipSavePath)), before) << "the next save tries again";
+}
+
+// A disk that is really full or mounted read-only, under the save folder: the ship save and
+// the options keep the files they had, the player is told why in the system's words, once,
+// and no part-written copy is left to hold the space.
+TEST_F(PlayerShipSave, AFullOrReadOnlyDiskKeepsTheSavedShipAndOptionsAndSaysWhy)
+{
+    ASSERT_NE(LoadPlayerShip(), nullptr);
+    struct Case
+    {
+        const char* disk;
+        void (*breakIt)(const std::string& folder);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", [](const std::string& folder) { SmallDisk::Fill(folder); }, "No space left on device"},
+        {"a read-only disk", [](const std::string& folder) { SmallDisk::MakeReadOnly(folder); },
+         "Read-only file system"},
+    };
+    const std::string folder = TestEnv().saveFolder;
+    for (const Case& c : cases)
+    {
+        std::string whyNot;
+        const std::optional<std::string> report = SmallDisk::Run(
+            folder, 256 * 1024,
+            [&]
+            {
+                PlayerShipController& player = *EntityManager::Get().GetPlayerShip()->GetComponent<PlayerShipController>();
+                player.money = 111.0f;
+                if (SavePlayerShip() || !SaveOptions())
+                    return std::string("the first saves, on an empty disk, failed");
+                const std::string ship = ReadWholeFile(SavePath(PlayerShipSavePath));
+                const std::string options = ReadWholeFile(SavePath(OptionsFileName));
+                c.breakIt(folder);
+                player.money = 222.0f;
+                Json result;
+                result["notice"] = SavePlayerShip().value_or("");
+                result["second notice"] = SavePlayerShip().value_or("");
+                result["options saved"] = SaveOptions();
+                result["ship kept"] = ReadWholeFile(SavePath(PlayerShipSavePath)) == ship;
+                result["options kept"] = ReadWholeFile(SavePath(OptionsFileName)) == options;
+                result["temporaries"] = fs::exists(SavePath(PlayerShipSavePath) + ".tmp") ||
+                                        fs::exists(SavePath(OptionsFileName) + ".tmp");
+                return result.dump();
+            },
+            whyNot);
+        if (!report)
+            GTEST_SKIP() << "this machine lets no process mount a disk of its own: " << whyNot;
+        SCOPED_TRACE(c.disk);
+        const Json result = Json::parse(*report, nullptr, false);
+        ASSERT_TRUE(result.is_object()) << *report;
+        EXPECT_EQ(result["notice"], "The ship could not be saved (" + std::string(c.reason) +
+                                        "). Play goes on; the next save tries again.");
+        EXPECT_EQ(result["second notice"], "") << "said once until a save works";
+        EXPECT_EQ(result["options saved"], false);
+        EXPECT_EQ(result["ship kept"], true);
+        EXPECT_EQ(result["options kept"], true);
+        EXPECT_EQ(result["temporaries"], false);
+    }
 }
 
 TEST_F(PlayerShipSave, AnExistingBackupOfTheSameDayIsNotOverwritten)

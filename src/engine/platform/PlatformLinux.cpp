@@ -36,9 +36,12 @@ bool HomeFolderKnown()
 
 namespace
 {
-[[noreturn]] void Fail(const char* what, const std::string& path, int error)
+// A write that failed takes its temporary with it: on a full disk a part-written copy would
+// only keep the space the next try needs.
+[[noreturn]] void Fail(const char* what, const std::string& temporary, int error)
 {
-    throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+    unlink(temporary.c_str());
+    throw std::filesystem::filesystem_error(what, temporary, std::error_code(error, std::generic_category()));
 }
 }
 

@@ -39,9 +39,12 @@ bool HomeFolderKnown()
 
 namespace
 {
-[[noreturn]] void Fail(const char* what, const std::string& path, DWORD error)
+// A write that failed takes its temporary with it: on a full disk a part-written copy would
+// only keep the space the next try needs.
+[[noreturn]] void Fail(const char* what, const std::string& temporary, DWORD error)
 {
-    throw std::filesystem::filesystem_error(what, path,
+    DeleteFileW(std::filesystem::path(temporary).wstring().c_str());
+    throw std::filesystem::filesystem_error(what, temporary,
                                             std::error_code(static_cast<int>(error), std::system_category()));
 }
 }

@@ -29,6 +29,7 @@
 #include "save/PlayerShipSave.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
+#include "ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,7 +305,8 @@ void RewardScene::Leave()
         // What the delivery paid is saved at once: the last one leads to the victory screen
         // and on to the title, not back to the station that would save it.
         if (!tutorialRun)
-            SavePlayerShip();
+            if (const std::optional<std::string> failed = SavePlayerShip())
+                UiSystem::Get().ShowNotice(*failed);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "ui/OnScreen.h"
 #include "ui/UiAnchor.h"
 #include "ui/UiButton.h"
+#include "ui/UiSystem.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 #include "ui/UiImage.h"
@@ -391,7 +392,8 @@ void StationScene::Exit()
 {
     EntityManager& entities = EntityManager::Get();
     if (entities.GetPlayerShip() != nullptr)
-        SavePlayerShip();
+        if (const std::optional<std::string> failed = SavePlayerShip())
+            UiSystem::Get().ShowNotice(*failed);
     entities.ClearEntitiesExcept({"PlayerShip"});
     SetCamera("DefaultCam");
     if (Entity* ship = entities.GetPlayerShip())

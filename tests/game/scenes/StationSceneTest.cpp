@@ -15,6 +15,7 @@
 #include "game/ships/build/BuildState.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
+#include "ui/UiSystem.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -249,6 +250,29 @@ TEST_F(StationGame, ShortcutsPickToolsAndTilesAndCtrlShiftRStartsAFreshShip)
     ASSERT_NE(ship, nullptr);
     EXPECT_FLOAT_EQ(ship->GetComponent<PlayerShipController>()->money, startingMoney);
     EXPECT_EQ(buildState.currentTool, "Pencil") << "Ctrl+Shift+R is not the Delete key";
+}
+
+// A ship the disk will not take as the station is left: the map comes, and the player reads
+// across the top of it why the ship was not saved; the notice goes after a few seconds.
+TEST_F(StationGame, AShipThatCannotBeSavedAsTheStationIsLeftIsSaidOnTheScreen)
+{
+    ASSERT_NE(StationWithOnlyTheControlRoom(), nullptr);
+    SavePlayerShip();
+    // A folder where the save's temporary goes fails the write, as a full disk does.
+    const std::string inTheWay = SavePath(PlayerShipSavePath) + ".tmp";
+    std::filesystem::create_directories(inTheWay + "/in-the-way");
+    SwitchToLevelSelect();
+    game.StepFrames(3);
+    EXPECT_EQ(UiSystem::Get().Notice(),
+              "The ship could not be saved (Is a directory). Play goes on; the next save tries again.");
+    const GameHarness::Image frame = game.CaptureFrame();
+    frame.Keep("ship-not-saved.png");
+    const std::uint32_t banner = frame.Pixel(frame.width / 2, 18);
+    EXPECT_GT(banner >> 24 & 0xFF, 110u) << std::hex << banner << ": the banner's red across the top";
+    EXPECT_LT(banner >> 16 & 0xFF, 60u) << std::hex << banner;
+    Run(9.0f);
+    EXPECT_EQ(UiSystem::Get().Notice(), "") << "the notice goes";
+    std::filesystem::remove_all(inTheWay);
 }
 
 // With the pause menu open the station takes no input: a stroke begun beside the panel and
