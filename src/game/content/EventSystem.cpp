@@ -7,7 +7,9 @@
 #include "game/content/EventsConfig.h"
 #include "game/economy/GeneralBalancing.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace
 {
@@ -161,7 +163,11 @@ void SpawnFromGroup(const EventGroup& group)
     const float total = std::accumulate(group.eventData.begin(), group.eventData.end(), 0.0f,
                                         [](float sum, const Event& event) { return sum + event.weight; });
     const Event& event = *ChooseEvent(group, RandomFloat(0.0f, total));
-    for (const std::string& archetype : event.archetypes)
+    if (event.archetypes.size() > MaxEventArchetypes)
+        TraceFormat("[EventGroup] Error: the event {} lists {} archetypes; making the first {}", event.name,
+                    event.archetypes.size(), MaxEventArchetypes);
+    for (const std::string& archetype :
+         std::span(event.archetypes).first(std::min(event.archetypes.size(), MaxEventArchetypes)))
     {
         if (archetype.empty())
         {

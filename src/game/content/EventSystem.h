@@ -3,6 +3,7 @@
 #include "engine/ISystem.h"
 #include "game/content/Difficulty.h"
 
+#include <cstddef>
 #include <functional>
 
 struct Event;
@@ -51,5 +52,9 @@ const EventGroup* ChooseGroup(const Timeline& timeline, int weightedLevel, Diffi
 const Event* ChooseEvent(const EventGroup& group, float draw);
 
 // Draws an event of the group by weight and makes every archetype it lists, up to the first
-// empty name.
+// empty name and at most MaxEventArchetypes of them.
 void SpawnFromGroup(const EventGroup& group);
+
+// The most entities one event makes: the largest shipped event lists 11, and a damaged file
+// listing millions would make them all in one frame.
+inline constexpr std::size_t MaxEventArchetypes = 64;

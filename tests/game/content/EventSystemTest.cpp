@@ -56,6 +56,11 @@ TEST(EventSystem, AFiringMakesTheListedArchetypesUpToAnEmptyName)
     EXPECT_EQ(CountOf(log, "Archetype of name NoSuchShip not found in MakeEntity"), 1u);
     EXPECT_EQ(CountOf(log, "[EventGroup] Error: Empty archetype string"), 1u);
     EXPECT_EQ(CountOf(log, "(above max)"), 0u) << "the event timeline found no group and does not always spawn";
+
+    // A damaged file's event listing a million ships makes the first few dozen, said once.
+    SpawnFromGroup({{{"swarm", std::vector<std::string>(1000000, "TestBuoy"), 1.0f}}, 1, Difficulty::Hard});
+    EXPECT_EQ(EntityManager::Get().FindEntities("TestBuoy").size(), 2u + MaxEventArchetypes);
+    EXPECT_EQ(CountOf(game.TraceLog(), "the event swarm lists 1000000 archetypes; making the first 64"), 1u);
 }
 
 TEST(EventSystem, AboveTheLastLevelTheLastGroupStandsInAndAnEmptyGroupIsReported)
