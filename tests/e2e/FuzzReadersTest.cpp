@@ -25,6 +25,7 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -203,8 +204,26 @@ class FuzzReaders : public testing::Test
 protected:
     void SetUp() override
     {
+        LimitMemory();
         ASSERT_EQ(game.Start(), 0);
         game.StepFrames(2);
+    }
+
+    // A reader that a damaged number makes allocate without end fails the test at once
+    // instead of taking the machine's memory: the process may map at most 4 GiB (the game
+    // and the software renderer's threads map about 2; the fuzz stays near 330 MB resident).
+    // The address sanitizer maps terabytes of shadow memory, so its build goes without.
+    static void LimitMemory()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        constexpr rlim_t Limit = rlim_t{4} << 30;
+        rlimit limit{};
+        if (getrlimit(RLIMIT_AS, &limit) == 0 && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > Limit))
+        {
+            limit.rlim_cur = Limit;
+            setrlimit(RLIMIT_AS, &limit);
+        }
+#endif
     }
 
     // Every entity a case made, gone before the next case.
