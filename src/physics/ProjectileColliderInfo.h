@@ -17,6 +17,9 @@ struct ProjectileColliderInfo
     Entity* entity = nullptr;
     CircleCollider* collider = nullptr;
     Projectile* projectile = nullptr;
+    // The shot's shooter as its Projectile names it, refreshed with the positions: the pair
+    // test compares owners of records side by side in memory, not of entities far apart.
+    const Entity* owner = nullptr;
     const Transform* transform = nullptr; // the entity's, kept as the collider is
     Vec2f current;
     Vec2f previous;

@@ -139,6 +139,7 @@ void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& r
         record.entity = &projectile;
         record.collider = &std::get<ComponentIndex<CircleCollider>>(component);
         record.projectile = shot;
+        record.owner = shot != nullptr ? shot->owner : nullptr;
         record.transform = transform;
         record.current = record.previous = position;
         records.push_back(record);
@@ -174,6 +175,8 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
 {
     for (ProjectileColliderInfo& record : records)
     {
+        if (record.projectile != nullptr)
+            record.owner = record.projectile->owner;
         const Transform* transform = record.transform;
         if (transform == nullptr)
             continue;
@@ -220,12 +223,12 @@ void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b)
 
 namespace
 {
-// Whether a pair meets: the box test reads only the records; the owners live with the
-// entities, further away in memory, so they are looked at only for pairs that come near.
-// The same answer either way round: the paths do not move while the pairs are tried.
+// Whether a pair meets. The owners come first: a gun's own stream of shots crowds its cells,
+// and its pairs go at one comparison. The same answer either way round: the paths do not
+// move while the pairs are tried.
 bool Meets(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b, float dt)
 {
-    return PathBoxesOverlap(a, b) && b.projectile->owner != a.projectile->owner && SweptTouch(a, b, dt);
+    return a.owner != b.owner && PathBoxesOverlap(a, b) && SweptTouch(a, b, dt);
 }
 }
 

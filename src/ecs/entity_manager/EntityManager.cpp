@@ -147,6 +147,7 @@ Entity* EntityManager::AddEntity(std::unique_ptr<Entity> entity)
     updateOrder.Insert(record.get());
     nameOrder.Insert(record.get());
     managed.push_back(std::move(record));
+    playerShip = nullptr;
     return managed.back()->entity.get();
 }
 
@@ -158,7 +159,10 @@ void EntityManager::RepositionIfMoved(ManagedEntity* record)
     if (entity.updateLevel != record->updateLevel)
         updateOrder.Reposition(record, entity.updateLevel);
     if (entity.name != record->name)
+    {
         nameOrder.Reposition(record, entity.name);
+        playerShip = nullptr;
+    }
 }
 
 void EntityManager::Update(float dt)
@@ -188,6 +192,7 @@ void EntityManager::Remove(ManagedEntity* record)
     drawOrder.Remove(record);
     updateOrder.Remove(record);
     nameOrder.Remove(record);
+    playerShip = nullptr;
     std::erase_if(managed, [record](const std::unique_ptr<ManagedEntity>& m) { return m.get() == record; });
 }
 
@@ -203,6 +208,7 @@ void EntityManager::DeleteDestroyed()
     drawOrder.RemoveDestroyed();
     updateOrder.RemoveDestroyed();
     nameOrder.RemoveDestroyed();
+    playerShip = nullptr;
     std::erase_if(managed, [](const std::unique_ptr<ManagedEntity>& m) { return m->entity->isDestroyed; });
 }
 
@@ -259,14 +265,17 @@ Entity* EntityManager::GetPlayerShip() const
 {
     // A ship marked destroyed is on its way out (the station replaces the old ship with the
     // saved one in the same frame), so it is never the player's ship.
-    const auto live = [](const ManagedEntity* record)
-    { return !record->entity->isDestroyed && record->entity->GetComponent<PlayerShipController>() != nullptr; };
+    const auto live = [](const Entity& entity)
+    { return !entity.isDestroyed && entity.GetComponent<PlayerShipController>() != nullptr; };
+    if (playerShip != nullptr && live(*playerShip))
+        return playerShip;
     const auto [first, last] = nameOrder.EqualRange("PlayerShip");
     for (auto it = first; it != last; ++it)
-        if (live(*it))
-            return (*it)->entity.get();
+        if (live(*(*it)->entity))
+            return playerShip = (*it)->entity.get();
+    playerShip = nullptr;
     for (ManagedEntity* record : drawOrder.Items())
-        if (live(record))
+        if (live(*record->entity))
             return record->entity.get();
     return nullptr;
 }

@@ -54,6 +54,9 @@ public:
 
     // The first live (not destroyed) entity named "PlayerShip" with a PlayerShipController,
     // else the first live one with a controller in draw order; null when there is none.
+    // Every mine and homing shot asks each frame, so the ship found by name is kept until
+    // it dies or an entity joins, leaves or is renamed (a controller given to a managed
+    // entity later is seen from then on).
     Entity* GetPlayerShip() const;
     int GetWeightedLevel() const;
 
@@ -87,4 +90,5 @@ private:
     EntityOrder<std::string, &ManagedEntity::name> nameOrder;
     std::vector<ManagedEntity*> snapshot;     // the update walk's copy, kept to avoid reallocating
     std::vector<ManagedEntity*> drawSnapshot; // the same for the draw and exit walks
+    mutable Entity* playerShip = nullptr;     // GetPlayerShip's last find by name, or null
 };

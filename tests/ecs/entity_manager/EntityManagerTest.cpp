@@ -192,3 +192,25 @@ TEST(EntityManager, AShipMarkedDestroyedIsNeverThePlayersShip)
     loaded->isDestroyed = true;
     EXPECT_EQ(manager.GetPlayerShip(), nullptr);
 }
+
+// The ship found is kept between calls: it must be let go when it is renamed or leaves.
+TEST(EntityManager, ThePlayersShipFollowsARenameAndADeparture)
+{
+    EntityManager& manager = EntityManager::Get();
+    const auto addShip = [&]
+    {
+        auto ship = std::make_unique<Entity>();
+        ship->name = "PlayerShip";
+        ship->AddComponent(PlayerShipController{});
+        return manager.AddEntity(std::move(ship));
+    };
+    Entity* first = addShip();
+    Entity* second = addShip();
+    EXPECT_EQ(manager.GetPlayerShip(), first) << "the first by name";
+    first->name = "Wreck";
+    manager.Update(0.0f);
+    EXPECT_EQ(manager.GetPlayerShip(), second) << "the renamed ship is no longer found by name";
+    second->isDestroyed = true;
+    manager.Update(0.0f);
+    EXPECT_EQ(manager.GetPlayerShip(), first) << "with no ship by name, the one with a controller";
+}
