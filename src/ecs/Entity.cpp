@@ -4,6 +4,25 @@
 #include "graphics/CameraManager.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
+#include <utility>
+
+namespace
+{
+// Whether a type's Update does anything. A type that does not override it keeps
+// Component's, and the entity's walk passes over it without a call: most of a shot's
+// components (its transform, its collider) have no update of their own.
+template <typename T>
+constexpr bool Updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(Entity&, float)>;
+
+template <std::size_t... I>
+constexpr std::array<bool, ComponentTypeCount> UpdatesByIndex(std::index_sequence<I...>)
+{
+    return {Updates<std::variant_alternative_t<I, ComponentVariant>>...};
+}
+constexpr std::array<bool, ComponentTypeCount> Updating = UpdatesByIndex(std::make_index_sequence<ComponentTypeCount>{});
+}
 
 void Entity::Load()
 {
@@ -23,7 +42,8 @@ void Entity::Update(float dt)
         return;
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i)
-        AsComponent(components[i]).Update(*this, dt);
+        if (Updating[components[i].index()])
+            AsComponent(components[i]).Update(*this, dt);
 }
 
 bool Entity::InView(Vec2f position, bool exempt, Vec2f cameraPosition, float cameraZoom, int width, int height)
