@@ -193,24 +193,30 @@ TEST(EntityManager, AShipMarkedDestroyedIsNeverThePlayersShip)
     EXPECT_EQ(manager.GetPlayerShip(), nullptr);
 }
 
-// The ship found is kept between calls: it must be let go when it is renamed or leaves.
-TEST(EntityManager, ThePlayersShipFollowsARenameAndADeparture)
+// The ship found is kept between calls: it is let go as it dies or leaves, and a ship that
+// joins later does not take its place.
+TEST(EntityManager, ThePlayersShipIsFoundAgainAsShipsDieLeaveAndJoin)
 {
     EntityManager& manager = EntityManager::Get();
-    const auto addShip = [&]
+    const auto addShip = [&](const char* name)
     {
         auto ship = std::make_unique<Entity>();
-        ship->name = "PlayerShip";
+        ship->name = name;
         ship->AddComponent(PlayerShipController{});
         return manager.AddEntity(std::move(ship));
     };
-    Entity* first = addShip();
-    Entity* second = addShip();
+    Entity* first = addShip("PlayerShip");
+    Entity* second = addShip("PlayerShip");
     EXPECT_EQ(manager.GetPlayerShip(), first) << "the first by name";
-    first->name = "Wreck";
+    Entity* third = addShip("PlayerShip");
+    EXPECT_EQ(manager.FindEntities("PlayerShip").back(), third);
+    EXPECT_EQ(manager.GetPlayerShip(), first) << "a later ship of the name comes after it";
+    first->isDestroyed = true;
+    EXPECT_EQ(manager.GetPlayerShip(), second) << "marked destroyed, before it has gone";
     manager.Update(0.0f);
-    EXPECT_EQ(manager.GetPlayerShip(), second) << "the renamed ship is no longer found by name";
-    second->isDestroyed = true;
-    manager.Update(0.0f);
-    EXPECT_EQ(manager.GetPlayerShip(), first) << "with no ship by name, the one with a controller";
+    EXPECT_EQ(manager.GetPlayerShip(), second) << "gone";
+    for (Entity* ship : manager.FindEntities("PlayerShip"))
+        ship->isDestroyed = true;
+    Entity* other = addShip("Hull");
+    EXPECT_EQ(manager.GetPlayerShip(), other) << "none by name: the one with a controller";
 }
