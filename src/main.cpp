@@ -1,4 +1,4 @@
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 
 int main()
 {

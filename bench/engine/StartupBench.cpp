@@ -1,4 +1,4 @@
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 #include "support/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>

@@ -2,20 +2,21 @@
 // engine update of 1/60 s with every system, no drawing. The player's armed ship sits at the
 // origin among 40 armed enemies under mixed behaviours, both hazard fields stream, and the
 // projectile pool holds about 3,000 shots.
+#include "app/ControllerScene.h"
+#include "app/Engine.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Angles.h"
-#include "engine/Engine.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
-#include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/content/AsteroidField.h"
 #include "game/content/MineField.h"
 #include "game/content/SpawningProperties.h"
 #include "game/economy/RunTotals.h"
+#include "game/scenes/PauseScene.h"
 #include "game/scenes/SandboxScene.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
@@ -37,7 +38,6 @@
 #include "physics/ShipCollisionSystem.h"
 #include "physics/Transform.h"
 #include "support/TestEnvironment.h"
-#include "game/scenes/PauseScene.h"
 
 #include "../BenchClock.h"
 #include "../ui/HeadlessUi.h"

@@ -1,4 +1,4 @@
-#include "engine/Engine.h"
+#include "app/Engine.h"
 
 #include "engine/FrameState.h"
 #include "support/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 
 #include "engine/FrameState.h"
 #include "engine/SavePath.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 //
 // --easy-after: ships lost in a row after which the player takes the Easy station until it
 // delivers again (2; 0 never does).
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 #include "tools/balance/SimulatedPlayer.h"
 
 #include <cstdio>

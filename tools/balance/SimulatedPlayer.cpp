@@ -1,9 +1,9 @@
 #include "tools/balance/SimulatedPlayer.h"
 
+#include "app/GameApp.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
-#include "engine/GameApp.h"
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/input/InputSystem.h"

@@ -1,8 +1,6 @@
 #include "engine/scene/SceneSystem.h"
 
 #include "engine/Trace.h"
-#include "engine/scene/ControllerScene.h"
-#include "particles/ParticleManager.h"
 
 #include <cstdio>
 
@@ -38,15 +36,15 @@ void SceneSystem::Deactivate(IScene& scene)
 
 void SceneSystem::SwitchScene(IScene& target)
 {
-    if (const ControllerScene* controller = GetScene<ControllerScene>())
-        for (IScene* scene : controller->SwitchableScenes())
-            if (scene != &target && scene->active)
-                Deactivate(*scene);
+    for (IScene* scene : switchable)
+        if (scene != &target && scene->active)
+            Deactivate(*scene);
     if (!target.active)
         Activate(target);
     std::printf("Switching to scene %.*s\n", static_cast<int>(target.name.size()), target.name.data());
     std::fflush(stdout);
-    ClearParticles();
+    if (onSwitched)
+        onSwitched();
 }
 
 void SceneSystem::Update(float dt)
@@ -75,4 +73,5 @@ void SceneSystem::Exit()
         }
         scenes.erase(scenes.begin());
     }
+    switchable.clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/TypeName.h"
 #include "engine/scene/IScene.h"
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -46,10 +47,15 @@ public:
     void Activate(IScene& scene);
     void Deactivate(IScene& scene);
 
-    // Leaves every other active game scene (its Exit runs first) and enters the target
-    // unless it already runs; then clears the particles, so nothing of the old scene
-    // survives. Takes effect at once, inside the caller's Update.
+    // Leaves every other active switchable scene (its Exit runs first) and enters the
+    // target unless it already runs; then runs onSwitched (the game clears its particles
+    // there, so nothing of the old scene survives). Takes effect at once, inside the
+    // caller's Update.
     void SwitchScene(IScene& target);
+    // A scene a switch may leave: the game's own screens, in the order they are marked.
+    void MarkSwitchable(IScene& scene) { switchable.push_back(&scene); }
+    void ForgetSwitchable() { switchable.clear(); }
+    const std::vector<IScene*>& SwitchableScenes() const { return switchable; }
     template <typename T>
     void SwitchScene()
     {
@@ -63,11 +69,14 @@ public:
 
     const std::vector<Entry>& Scenes() const { return scenes; }
 
+    std::function<void()> onSwitched; // after every switch
+
 private:
     SceneSystem() = default;
     void AddScene(std::type_index type, std::unique_ptr<IScene> scene, bool activate);
 
     std::vector<Entry> scenes;
+    std::vector<IScene*> switchable;
 };
 
 template <typename T>

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneSystem.h"
 
+#include "app/ControllerScene.h"
 #include "audio/MusicSystem.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
-#include "engine/scene/ControllerScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/StationScene.h"
 #include "graphics/GraphicsSystem.h"

@@ -1,11 +1,11 @@
 #include "game/scenes/RewardScene.h"
 
+#include "app/ControllerScene.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/SavePath.h"
-#include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/economy/Delivery.h"
 #include "game/economy/GeneralBalancing.h"

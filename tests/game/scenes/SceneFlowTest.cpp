@@ -1,10 +1,10 @@
 #include "game/scenes/SceneFlow.h"
 
+#include "app/ControllerScene.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
-#include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"

@@ -1,12 +1,12 @@
 #include "game/scenes/TransportScene.h"
 
+#include "app/ControllerScene.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
-#include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/content/EventSystem.h"
 #include "game/economy/CashoutStation.h"
@@ -19,6 +19,7 @@
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/TileDestruction.h"
+#include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "graphics/WindowState.h"
 #include "physics/Transform.h"
@@ -27,7 +28,6 @@
 #include "support/ShipFixtures.h"
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"
-#include "graphics/Camera.h"
 #include "ui/UiImage.h"
 
 #include <GLFW/glfw3.h>

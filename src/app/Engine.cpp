@@ -1,4 +1,4 @@
-#include "engine/Engine.h"
+#include "app/Engine.h"
 
 #include "audio/AudioSystem.h"
 #include "ecs/entity_manager/EntityManager.h"
@@ -40,6 +40,7 @@ Engine::Engine()
     AddSystem(AudioSystem::Get());
     AddSystem(ParticleManager::Get());
     AddSystem(SceneSystem::Get());
+    SceneSystem::Get().onSwitched = ClearParticles;
     AddSystem(EventSystem::Get());
     AddSystem(TimerSystem::Get());
     AddSystem(EntityManager::Get());

@@ -1,6 +1,8 @@
-#include "engine/GameApp.h"
+#include "app/GameApp.h"
 
+#include "app/ControllerScene.h"
 #include "audio/AudioSystem.h"
+#include "ecs/serialization/JsonFiles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/SavePath.h"
@@ -9,7 +11,6 @@
 #include "engine/TraceSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/ControllerScene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/scenes/PauseScene.h"

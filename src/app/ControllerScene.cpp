@@ -1,4 +1,4 @@
-#include "engine/scene/ControllerScene.h"
+#include "app/ControllerScene.h"
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
@@ -22,7 +22,8 @@
 template <typename T>
 void ControllerScene::AddGameScene(bool activate)
 {
-    switchable.push_back(&SceneSystem::Get().AddScene<T>(activate));
+    SceneSystem& scenes = SceneSystem::Get();
+    scenes.MarkSwitchable(scenes.AddScene<T>(activate));
 }
 
 void ControllerScene::Init()
@@ -65,5 +66,10 @@ void ControllerScene::Update(float)
 void ControllerScene::Exit()
 {
     GraphicsSystem::Get().onMinimised = nullptr;
-    switchable.clear();
+    SceneSystem::Get().ForgetSwitchable();
+}
+
+const std::vector<IScene*>& ControllerScene::SwitchableScenes() const
+{
+    return SceneSystem::Get().SwitchableScenes();
 }

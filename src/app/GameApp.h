@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "app/Engine.h"
 
 #include <optional>
 
