@@ -2,6 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/FrameState.h"
 #include "engine/Trace.h"
 #include "engine/TraceSystem.h"
 #include "engine/config/ConfigTable.h"
@@ -21,6 +22,8 @@
 #include "graphics/FramePasses.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/PostProcessor.h"
+#include "graphics/ScreenSpace.h"
+
 #include "particles/ParticleManager.h"
 #include "physics/ShipCollisionSystem.h"
 #include "ui/CheatSystem.h"
@@ -37,6 +40,7 @@ Engine::Engine()
     AddSystem(GraphicsSystem::Get());
     AddSystem(CameraManager::Get());
     AddSystem(InputSystem::Get());
+    InputSystem::Get().toWorld = [](Vec2f cursor) { return ScreenToWorld(cursor, screenWidth, screenHeight); };
     AddSystem(AudioSystem::Get());
     AddSystem(ParticleManager::Get());
     AddSystem(SceneSystem::Get());

@@ -9,6 +9,7 @@
 #include "graphics/CameraMotion.h"
 #include "graphics/GL.h"
 #include "graphics/GlContext.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/WindowState.h"

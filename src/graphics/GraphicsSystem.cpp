@@ -85,6 +85,8 @@ void GraphicsSystem::Init()
     Trace(" [OpenGL] Window Created");
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
+    // Sticky keys: a tap released before the next poll still counts once.
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
 
     if (gladLoadGL(glfwGetProcAddress) == 0 || glGetString == nullptr)
     {

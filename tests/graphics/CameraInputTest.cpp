@@ -4,6 +4,7 @@
 #include "engine/FrameState.h"
 #include "engine/input/InputSystem.h"
 #include "graphics/CameraManager.h"
+#include "graphics/ScreenSpace.h"
 #include "physics/Transform.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"

@@ -8,6 +8,7 @@
 #include "graphics/CameraManager.h"
 #include "graphics/GL.h"
 #include "graphics/RenderTarget.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextureCache.h"

@@ -15,6 +15,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/ai/EnemyShipController.h"
 #include "game/ships/build/BuildEdits.h"
+#include "graphics/ScreenSpace.h"
 #include "physics/PhysicsAdvanced.h"
 #include "tools/balance/BuildRule.h"
 #include "tools/balance/FlightRule.h"

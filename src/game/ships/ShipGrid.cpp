@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "engine/input/InputSystem.h"
 #include "game/ships/Ship.h"
+#include "graphics/ScreenSpace.h"
 #include "physics/Rotation.h"
 
 Transform TransformOf(const Entity& ship)

@@ -8,6 +8,7 @@
 #include "game/ships/turrets/TurretDefinition.h"
 #include "game/ships/turrets/TurretFiring.h"
 #include "graphics/DrawMesh.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Texture.h"
 #include "physics/Rotation.h"

@@ -3,6 +3,7 @@
 #include "engine/FrameState.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CameraMotion.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/WindowState.h"
 #include "support/GameHarness.h"
 

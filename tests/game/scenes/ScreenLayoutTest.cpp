@@ -15,6 +15,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildEdits.h"
 #include "graphics/CameraManager.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/WindowState.h"
 #include "physics/Transform.h"
 #include "support/GameHarness.h"

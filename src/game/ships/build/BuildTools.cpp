@@ -11,6 +11,7 @@
 #include "game/ships/build/BuildEdits.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/turrets/TurretAiming.h"
+#include "graphics/ScreenSpace.h"
 #include "physics/Transform.h"
 #include "ui/UiSystem.h"
 #include "ui/UiWindow.h"
