@@ -1,6 +1,6 @@
 #include "engine/config/ConfigTable.h"
 
-#include "ecs/serialization/JsonFiles.h"
+#include "engine/DiskFiles.h"
 #include "engine/Trace.h"
 
 #include <exception>
