@@ -17,6 +17,8 @@
 #include "game/scenes/TutorialTextSystem.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/TileDestruction.h"
+#include "game/ships/turrets/ProjectileManager.h"
+#include "game/ships/turrets/TurretDefinitions.h"
 #include "graphics/Background.h"
 #include "graphics/CameraManager.h"
 #include "graphics/FramePasses.h"
@@ -47,6 +49,9 @@ Engine::Engine()
     SceneSystem::Get().onSwitched = ClearParticles;
     AddSystem(EventSystem::Get());
     AddSystem(TimerSystem::Get());
+    // The turrets are known before the archetypes that mount them are read.
+    LoadTurretDefinitions();
+    EntityManager::Get().SetPool(&ProjectileManager::Get());
     AddSystem(EntityManager::Get());
     AddSystem(ShipCollisionSystem::Get());
     ShipCollisionSystem::Get().bounce = shipBounce;

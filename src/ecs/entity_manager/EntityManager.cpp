@@ -1,11 +1,8 @@
 #include "ecs/entity_manager/EntityManager.h"
 
+#include "ecs/entity_manager/EntityPool.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/ships/BuildingsConfig.h"
-#include "game/ships/turrets/ProjectileManager.h"
-#include "game/ships/turrets/TurretDefinition.h"
-#include "game/ships/turrets/TurretDefinitions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +58,6 @@ EntityManager& EntityManager::Get()
 
 void EntityManager::Init()
 {
-    LoadTurretDefinitions();
     LoadArchetypes();
     auto projectileManager = std::make_unique<Entity>();
     projectileManager->name = "ProjectileManager";
@@ -131,8 +127,8 @@ Entity* EntityManager::MakeEntity(const std::string& archetype, const std::strin
         TraceFormat("Archetype of name {} not found in MakeEntity", archetype);
         return nullptr;
     }
-    if (entity->GetComponent<Projectile>() != nullptr)
-        return ProjectileManager::Get().AddProjectile(std::move(entity));
+    if (pool != nullptr && pool->Takes(*entity))
+        return pool->Add(std::move(entity));
     return AddEntity(std::move(entity));
 }
 
@@ -255,7 +251,8 @@ void EntityManager::ClearEntities()
 
 void EntityManager::ClearEntitiesExcept(const std::set<std::string>& keep)
 {
-    ProjectileManager::Get().DestroyAll();
+    if (pool != nullptr)
+        pool->DestroyAll();
     for (const auto& record : managed)
         if (!IsManager(record->entity->name) && !keep.contains(record->entity->name))
             record->entity->isDestroyed = true;

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+class EntityPool;
+
 // The levels a player's worth (money plus what the ship cost) adds to the current level.
 int WeightedLevelBonus(float worth);
 
@@ -38,8 +40,10 @@ public:
     // A copy of the archetype, renamed unless name is empty, initialised; the caller owns
     // it. Null with a message when there is no such archetype.
     std::unique_ptr<Entity> CreateUnmanagedEntity(const std::string& archetype, const std::string& name);
-    // As above, handed to the projectile pool when it is a projectile, else managed here.
+    // As above, handed to the pool when the pool takes it (a projectile), else managed here.
     Entity* MakeEntity(const std::string& archetype, const std::string& name);
+    // The pool that takes entities of its kind and is emptied with the world; none by default.
+    void SetPool(EntityPool* entityPool) { pool = entityPool; }
     // Manages an entity made elsewhere; it is not initialised here.
     Entity* AddEntity(std::unique_ptr<Entity> entity);
 
@@ -47,8 +51,8 @@ public:
     Entity* FindEntity(const std::string& name) const;
     std::vector<Entity*> FindEntities(const std::string& name) const;
 
-    // Marks every projectile and every managed entity destroyed, except the projectile and
-    // particle managers and the names in keep.
+    // Marks every entity of the pool and every managed entity destroyed, except the
+    // projectile and particle managers and the names in keep.
     void ClearEntities();
     void ClearEntitiesExcept(const std::set<std::string>& keep);
 
@@ -91,4 +95,5 @@ private:
     std::vector<ManagedEntity*> snapshot;     // the update walk's copy, kept to avoid reallocating
     std::vector<ManagedEntity*> drawSnapshot; // the same for the draw and exit walks
     mutable Entity* playerShip = nullptr;     // GetPlayerShip's last find by name, or null
+    EntityPool* pool = nullptr;
 };

@@ -37,6 +37,11 @@ Entity* ProjectileManager::AddProjectile(std::unique_ptr<Entity> projectile)
     return projectiles.back().get();
 }
 
+bool ProjectileManager::Takes(const Entity& entity) const
+{
+    return entity.GetComponent<Projectile>() != nullptr;
+}
+
 void ProjectileManager::DestroyAll()
 {
     for (auto& projectile : projectiles)

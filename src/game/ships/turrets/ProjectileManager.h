@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Entity.h"
+#include "ecs/entity_manager/EntityPool.h"
 #include "engine/ISystem.h"
 #include "graphics/ProjectileInstance.h"
 #include "graphics/TextureUnits.h"
@@ -16,7 +17,7 @@ struct Texture;
 
 // The pool of projectiles in flight. Not a listed engine system: the "ProjectileManager"
 // entity's controller drives it from that entity's place in the update and draw order.
-class ProjectileManager : public ISystem
+class ProjectileManager : public ISystem, public EntityPool
 {
 public:
     static ProjectileManager& Get();
@@ -34,7 +35,11 @@ public:
     // Takes a projectile entity into the pool.
     Entity* AddProjectile(std::unique_ptr<Entity> projectile);
     // Marks every projectile in flight destroyed.
-    void DestroyAll();
+    void DestroyAll() override;
+
+    // The pool takes every entity with a Projectile component.
+    bool Takes(const Entity& entity) const override;
+    Entity* Add(std::unique_ptr<Entity> entity) override { return AddProjectile(std::move(entity)); }
 
     const std::vector<std::unique_ptr<Entity>>& Projectiles() const { return projectiles; }
     const std::vector<ProjectileColliderInfo>& Colliders() const { return colliders; }
