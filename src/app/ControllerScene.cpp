@@ -66,7 +66,6 @@ void ControllerScene::Update(float)
 void ControllerScene::Exit()
 {
     GraphicsSystem::Get().onMinimised = nullptr;
-    SceneSystem::Get().ForgetSwitchable();
 }
 
 const std::vector<IScene*>& ControllerScene::SwitchableScenes() const

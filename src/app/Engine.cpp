@@ -25,7 +25,6 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/ScreenSpace.h"
-
 #include "particles/ParticleManager.h"
 #include "physics/ShipCollisionSystem.h"
 #include "ui/CheatSystem.h"

@@ -73,5 +73,6 @@ void SceneSystem::Exit()
         }
         scenes.erase(scenes.begin());
     }
+    // The scenes a switch may leave went with them.
     switchable.clear();
 }

@@ -54,7 +54,6 @@ public:
     void SwitchScene(IScene& target);
     // A scene a switch may leave: the game's own screens, in the order they are marked.
     void MarkSwitchable(IScene& scene) { switchable.push_back(&scene); }
-    void ForgetSwitchable() { switchable.clear(); }
     const std::vector<IScene*>& SwitchableScenes() const { return switchable; }
     template <typename T>
     void SwitchScene()
