@@ -5,6 +5,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/Random.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"
@@ -76,11 +77,13 @@ TEST_F(SceneFlowGame, ANewGameStartsTheMapAtItsRoot)
 }
 
 // Victory and the credits stand over the night sky, not bare black: the top of the screen,
-// clear of their pictures and buttons, shows many colours.
+// clear of their pictures and buttons, shows many colours. The sky is drawn at random (which
+// nebula, where the planets are): a planet may cover the strip, so the draw is fixed.
 TEST_F(SceneFlowGame, VictoryAndTheCreditsStandOverTheSky)
 {
     for (void (*to)() : {SwitchToVictory, SwitchToCredits})
     {
+        RandomEngine().seed(2027);
         to();
         // Until the scene's enter overlay has faded away.
         const std::string overlay = "OverlayEnter" + SceneKindName(currentSceneKind);
