@@ -130,28 +130,10 @@ private:
     std::unordered_map<const Entity*, std::uint32_t> indexOf;
 };
 
-// A copy of the search in ProjectileContacts.cpp, which keeps it private.
-std::size_t GallopLowerBound(const std::vector<std::uint64_t>& keys, std::size_t from, std::uint64_t target)
-{
-    std::size_t low = from;
-    std::size_t high = from;
-    std::size_t stride = 1;
-    while (high < keys.size() && keys[high] < target)
-    {
-        low = high + 1;
-        high = from + stride;
-        stride *= 2;
-    }
-    high = std::min(high, keys.size());
-    return static_cast<std::size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(low),
-                                                     keys.begin() + static_cast<std::ptrdiff_t>(high), target) -
-                                    keys.begin());
-}
-
 // Our broad phase as the pool's pass runs it: RefreshColliderInfos moves the records and
 // sorts them by cell, then CollideProjectiles' 3 × 3 search walks every record's
 // neighbourhood. The pass hands each candidate straight to TryContact and cannot report
-// pairs, so its search is restated here with the contact swapped for the overlap test;
+// pairs, so the same neighbourhood walk is given the overlap test here instead;
 // ProjectilePassBench times the pass itself.
 class CellBroadPhase
 {
@@ -171,46 +153,21 @@ public:
     {
         RefreshColliderInfos(records, keys);
         pairs.clear();
-        struct Range
-        {
-            std::size_t begin = 0, end = 0;
-        };
-        Range neighbourhood[3][3];
-        std::size_t rowCursor[3] = {0, 0, 0};
-        std::size_t runEnd = 0;
-        for (std::size_t i = 0; i < records.size(); ++i)
-        {
-            if (i == runEnd)
+        ForEachCellNeighbourhood(
+            records, keys, runs,
+            [&](const CellNeighbourhood& around)
             {
-                const Vec2i cell = records[i].cell;
-                runEnd = i + 1;
-                while (runEnd < keys.size() && keys[runEnd] == keys[i])
-                    ++runEnd;
-                for (int row = 0; row < 3; ++row)
-                {
-                    const int y = cell.y + row - 1;
-                    std::size_t p = GallopLowerBound(keys, rowCursor[row], CellKey({cell.x - 1, y}));
-                    rowCursor[row] = p;
-                    for (int column = 0; column < 3; ++column)
-                    {
-                        const std::uint64_t key = CellKey({cell.x + column - 1, y});
-                        neighbourhood[column][row].begin = p;
-                        while (p < keys.size() && keys[p] == key)
-                            ++p;
-                        neighbourhood[column][row].end = p;
-                    }
-                }
-            }
-            for (const auto& column : neighbourhood)
-                for (const Range& range : column)
-                    for (std::size_t j = range.begin; j < range.end; ++j)
-                    {
-                        if (ForwardOnly && j <= i)
-                            continue;
-                        if (Overlap(records[i], records[j]) && i < j)
-                            pairs.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
-                    }
-        }
+                for (std::size_t i = around.own.begin; i < around.own.end; ++i)
+                    for (const auto& column : around.cells)
+                        for (const CellNeighbourhood::Range& range : column)
+                            for (std::size_t j = range.begin; j < range.end; ++j)
+                            {
+                                if (ForwardOnly && j <= i)
+                                    continue;
+                                if (Overlap(records[i], records[j]) && i < j)
+                                    pairs.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
+                            }
+            });
     }
 
     // Record pairs as shot pairs, sorted.
@@ -229,6 +186,7 @@ private:
     const ShotField& field;
     std::vector<ProjectileColliderInfo> records;
     std::vector<std::uint64_t> keys;
+    std::vector<CellRun> runs;
 };
 
 // Box2D's dynamic AABB tree over the same shots. Proxies are made once, fattened by Box2D

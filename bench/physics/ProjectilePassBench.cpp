@@ -148,8 +148,9 @@ void RunPass(benchmark::State& state, PairPass&& pairPass)
 // search in the 3 × 3 cells around each shot.
 void ProjectilePassBroadPhase(benchmark::State& state)
 {
-    RunPass(state, [](std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys)
-            { CollideProjectiles(records, keys, Dt); });
+    std::vector<CellRun> runs;
+    RunPass(state, [&runs](std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys)
+            { CollideProjectiles(records, keys, runs, Dt); });
 }
 BENCHMARK(ProjectilePassBroadPhase)
     ->Arg(1000)

@@ -19,9 +19,10 @@ constexpr bool Updates = !std::is_same_v<decltype(&T::Update), void (Component::
 template <std::size_t... I>
 constexpr std::array<bool, ComponentTypeCount> UpdatesByIndex(std::index_sequence<I...>)
 {
-    return {Updates<std::variant_alternative_t<I, ComponentVariant>>...};
+    return {Updates<ComponentType<I>>...};
 }
-constexpr std::array<bool, ComponentTypeCount> Updating = UpdatesByIndex(std::make_index_sequence<ComponentTypeCount>{});
+constexpr std::array<bool, ComponentTypeCount> Updating =
+    UpdatesByIndex(std::make_index_sequence<ComponentTypeCount>{});
 }
 
 void Entity::Load()
@@ -73,8 +74,9 @@ void Entity::Release()
 {
     for (ComponentVariant& c : components)
         std::visit(
-            [](auto& component)
+            [](auto& slot)
             {
+                auto& component = Unbox(slot);
                 if constexpr (requires { component.Release(); })
                     component.Release();
             },

@@ -35,7 +35,7 @@ public:
     {
         for (ComponentVariant& c : components)
             if (c.index() == ComponentIndex<T>)
-                return &std::get<ComponentIndex<T>>(c);
+                return &ComponentAt<ComponentIndex<T>>(c);
         return nullptr;
     }
     template <typename T>
@@ -48,7 +48,8 @@ public:
     template <typename T>
     T& AddComponent(const T& component)
     {
-        return std::get<ComponentIndex<T>>(Append(ComponentVariant(std::in_place_index<ComponentIndex<T>>, component)));
+        return ComponentAt<ComponentIndex<T>>(
+            Append(ComponentVariant(std::in_place_index<ComponentIndex<T>>, component)));
     }
     // Appends a component held in a variant; the reference lasts until the list next grows.
     ComponentVariant& Append(ComponentVariant&& component);

@@ -105,25 +105,6 @@ void SortByCell(std::vector<ProjectileColliderInfo>& records)
         record.sortedBefore = true;
 }
 
-// The first index from `from` on whose key is not below target: the search doubles its
-// stride until it passes the target, then bisects, so a target a few entries ahead costs a
-// few steps.
-std::size_t GallopLowerBound(const std::vector<std::uint64_t>& keys, std::size_t from, std::uint64_t target)
-{
-    std::size_t low = from;
-    std::size_t high = from;
-    std::size_t stride = 1;
-    while (high < keys.size() && keys[high] < target)
-    {
-        low = high + 1;
-        high = from + stride;
-        stride *= 2;
-    }
-    high = std::min(high, keys.size());
-    return static_cast<std::size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(low),
-                                                     keys.begin() + static_cast<std::ptrdiff_t>(high), target) -
-                                    keys.begin());
-}
 }
 
 void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& records)
@@ -137,7 +118,7 @@ void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& r
             continue;
         ProjectileColliderInfo record;
         record.entity = &projectile;
-        record.collider = &std::get<ComponentIndex<CircleCollider>>(component);
+        record.collider = &ComponentAt<ComponentIndex<CircleCollider>>(component);
         record.projectile = shot;
         record.owner = shot != nullptr ? shot->owner : nullptr;
         record.transform = transform;
@@ -238,65 +219,39 @@ void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt)
         ExchangeDamage(a, b);
 }
 
-void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys, float dt)
+void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys,
+                        std::vector<CellRun>& runs, float dt)
 {
-    // Records of one cell share their neighbourhood, so it is searched once per occupied
-    // cell. Within a row of cells the three columns lie side by side in the sorted keys, so
-    // one search per row finds all three. The records are visited in key order, so each
-    // row's search can start where the previous cell's search for that row ended.
-    struct Range
-    {
-        std::size_t begin = 0, end = 0;
-    };
-    Range neighbourhood[3][3]; // [column][row], the order the pairs are tried in
-    std::size_t rowCursor[3] = {0, 0, 0};
-    std::size_t runEnd = 0;
     for (ProjectileColliderInfo& record : records)
         record.earlierMeetings = 0;
-    for (std::size_t i = 0; i < records.size(); ++i)
-    {
-        if (i == runEnd)
-        {
-            const Vec2i cell = records[i].cell;
-            runEnd = i + 1;
-            while (runEnd < keys.size() && keys[runEnd] == keys[i])
-                ++runEnd;
-            for (int row = 0; row < 3; ++row)
-            {
-                const int y = cell.y + row - 1;
-                std::size_t p = GallopLowerBound(keys, rowCursor[row], CellKey({cell.x - 1, y}));
-                rowCursor[row] = p;
-                for (int column = 0; column < 3; ++column)
-                {
-                    const std::uint64_t key = CellKey({cell.x + column - 1, y});
-                    neighbourhood[column][row].begin = p;
-                    while (p < keys.size() && keys[p] == key)
-                        ++p;
-                    neighbourhood[column][row].end = p;
-                }
-            }
-        }
-        // Each pair is tested once, at the turn of its first record in the sorted order; a
-        // pair that met is exchanged again at its second record's turn, in the place the
-        // pair comes in that turn's order. A record that met no earlier one skips the
-        // earlier records of its neighbourhood untested.
-        ProjectileColliderInfo& a = records[i];
-        for (const auto& column : neighbourhood)
-            for (const Range& range : column)
-                for (std::size_t j = a.earlierMeetings > 0 ? range.begin : std::max(range.begin, i + 1); j < range.end;
-                     ++j)
-                {
-                    ProjectileColliderInfo& b = records[j];
-                    if (j > i && Meets(a, b, dt))
-                    {
-                        ++b.earlierMeetings;
-                        ExchangeDamage(a, b);
-                    }
-                    else if (j < i && a.earlierMeetings > 0 && Meets(a, b, dt))
-                    {
-                        --a.earlierMeetings;
-                        ExchangeDamage(a, b);
-                    }
-                }
-    }
+    ForEachCellNeighbourhood(records, keys, runs,
+                             [&](const CellNeighbourhood& around)
+                             {
+                                 // Each pair is tested once, at the turn of its first record in the sorted order;
+                                 // a pair that met is exchanged again at its second record's turn, in the place the
+                                 // pair comes in that turn's order. A record that met no earlier one skips the
+                                 // earlier records of its neighbourhood untested.
+                                 for (std::size_t i = around.own.begin; i < around.own.end; ++i)
+                                 {
+                                     ProjectileColliderInfo& a = records[i];
+                                     for (const auto& column : around.cells)
+                                         for (const CellNeighbourhood::Range& range : column)
+                                             for (std::size_t j = a.earlierMeetings > 0 ? range.begin
+                                                                                        : std::max(range.begin, i + 1);
+                                                  j < range.end; ++j)
+                                             {
+                                                 ProjectileColliderInfo& b = records[j];
+                                                 if (j > i && Meets(a, b, dt))
+                                                 {
+                                                     ++b.earlierMeetings;
+                                                     ExchangeDamage(a, b);
+                                                 }
+                                                 else if (j < i && a.earlierMeetings > 0 && Meets(a, b, dt))
+                                                 {
+                                                     --a.earlierMeetings;
+                                                     ExchangeDamage(a, b);
+                                                 }
+                                             }
+                                 }
+                             });
 }

@@ -31,7 +31,7 @@ protected:
     void Collide(float dt)
     {
         RefreshColliderInfos(records, keys);
-        CollideProjectiles(records, keys, dt);
+        CollideProjectiles(records, keys, runs, dt);
     }
     static void MoveTo(Entity& shot, Vec2f at) { shot.GetComponent<Transform>()->position = at; }
     static float Damage(Entity& shot) { return shot.GetComponent<Projectile>()->damage; }
@@ -40,6 +40,7 @@ protected:
     std::vector<std::unique_ptr<Entity>> shots;
     std::vector<ProjectileColliderInfo> records;
     std::vector<std::uint64_t> keys;
+    std::vector<CellRun> runs;
 };
 }
 
@@ -173,7 +174,8 @@ TEST_F(ProjectileContacts, TheBroadPhaseFindsEveryPairThatAllPairsFind)
             MoveTo(*copies[copy][i], field[i].to);
         RefreshColliderInfos(copyRecords[copy], copyKeys[copy]);
     }
-    CollideProjectiles(copyRecords[0], copyKeys[0], 1.0f / 60.0f);
+    std::vector<CellRun> runs;
+    CollideProjectiles(copyRecords[0], copyKeys[0], runs, 1.0f / 60.0f);
     std::vector<ProjectileColliderInfo>& all = copyRecords[1];
     for (ProjectileColliderInfo& a : all)
         for (ProjectileColliderInfo& b : all)

@@ -21,16 +21,18 @@ struct Conversions
 template <std::size_t I>
 Conversions ConversionsFor()
 {
-    using T = std::variant_alternative_t<I, ComponentVariant>;
+    using T = ComponentType<I>;
     return {
         [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
-        [](const Json& j) {
+        [](const Json& j)
+        {
             ComponentVariant v(std::in_place_index<I>);
-            from_json(j, std::get<I>(v));
+            from_json(j, ComponentAt<I>(v));
             return v;
         },
         [](const Json& j, Component& c) { from_json(j, static_cast<T&>(c)); },
-        [](const Component& c) {
+        [](const Component& c)
+        {
             Json j;
             to_json(j, static_cast<const T&>(c));
             return j;

@@ -215,7 +215,7 @@ TEST_F(ShipJson, CopiedShipOwnsItsOwnTurrets)
     ship.buildings[{0, 0}].turret = std::make_unique<TurretInstance>();
 
     Entity copy = original;
-    Ship& copied = std::get<Ship>(copy.components[0]);
+    Ship& copied = *copy.GetComponent<Ship>();
     copied.buildings.at({0, 0}).turret->rotation = 2.0f;
 
     ASSERT_NE(copied.buildings.at({0, 0}).turret, ship.buildings.at({0, 0}).turret);

@@ -59,7 +59,7 @@ void ProjectileManager::Update(float dt)
         projectiles[i]->Update(dt);
     PlaceNewColliders();
     RefreshColliderInfos(colliders, cellKeys);
-    CollideProjectiles(colliders, cellKeys, dt);
+    CollideProjectiles(colliders, cellKeys, cellRuns, dt);
     DoShipCollision(colliders, cellKeys, shipScratch);
     FreeDestroyed();
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

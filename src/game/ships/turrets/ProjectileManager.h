@@ -6,6 +6,7 @@
 #include "graphics/ProjectileInstance.h"
 #include "graphics/TextureUnits.h"
 #include "physics/ProjectileColliderInfo.h"
+#include "physics/ProjectileContacts.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Entity>> projectiles;
     std::vector<ProjectileColliderInfo> colliders; // sorted by cell after each update
     std::vector<std::uint64_t> cellKeys;           // the colliders' cell keys, for the binary search
+    std::vector<CellRun> cellRuns;                 // scratch of the pair pass
     std::size_t placedColliders = 0;               // colliders before this index have been placed
     std::vector<Entity*> shipScratch;              // reused by the ship pass
     std::unique_ptr<InstanceBuffer> buffer;
