@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "engine/FrameState.h"
+#include "engine/Random.h"
 #include "engine/SavePath.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/scenes/SandboxScene.h"
@@ -20,6 +21,11 @@
 #include <filesystem>
 #include <sstream>
 #include <system_error>
+
+namespace
+{
+constexpr unsigned HarnessSeed = 20270101u;
+}
 
 std::uint32_t GameHarness::Image::Pixel(int x, int y) const
 {
@@ -55,6 +61,10 @@ GameHarness::~GameHarness()
 
 int GameHarness::Start()
 {
+    // Every game of a test starts from the same draw: the same stations, skies and spawns on
+    // each run, so a failure comes back when the test is run again. A test that needs another
+    // draw seeds the engine itself.
+    RandomEngine().seed(HarnessSeed);
     const int code = app.Startup();
     started = code == 0;
     app.SetBeforeSwapHook(nullptr, nullptr);
