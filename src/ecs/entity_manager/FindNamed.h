@@ -10,3 +10,12 @@ Component* FindNamed(const char* name)
     Entity* entity = EntityManager::Get().FindEntity(name);
     return entity != nullptr ? entity->GetComponent<Component>() : nullptr;
 }
+
+// The same, but null also for an entity destroyed this frame and not yet deleted: an element
+// being rebuilt is reached through its new entity only.
+template <typename Component>
+Component* FindLiveNamed(const char* name)
+{
+    Entity* entity = EntityManager::Get().FindEntity(name);
+    return entity != nullptr && !entity->isDestroyed ? entity->GetComponent<Component>() : nullptr;
+}

@@ -30,9 +30,20 @@ private:
     std::string openSlider;     // the control whose slider shows in its place, or none
 };
 
-// What the pause menu shows: 0 nothing, 1 Options, 2 Accessibility, 3 Controls, 4 Tutorial,
-// 5 Upgrades, 6 the return-to-title question, 7 the quit question.
-extern int pausePage;
+// The pages of the pause menu: None shows the navigation column alone.
+enum class PausePage
+{
+    None,
+    Options,
+    Accessibility,
+    Controls,
+    Tutorial,
+    Upgrades,
+    TitleQuestion, // return to the title screen?
+    QuitQuestion,  // quit to the desktop?
+};
+// What the pause menu shows.
+extern PausePage pausePage;
 // The tutorial picture shown: 0 none, 1 Piloting, 2 Objective, 3 Combat, 4 Station.
 extern int pauseTutorialPage;
 

@@ -47,5 +47,7 @@ std::string BuildingTypeName(BuildingType type);
 // so it throws std::runtime_error("Invalid building type name").
 BuildingType BuildingTypeFromName(std::string_view name);
 
-// Column of the kind's body frame in the ship sprite sheet (the frame is 68 + column).
+// The ship sprite sheet's first body frame: a kind's body is this frame plus its column.
+inline constexpr int BodyFrameBase = 68;
+// Column of the kind's body frame in the ship sprite sheet (the frame is BodyFrameBase + column).
 int BuildingSpriteColumn(BuildingType type);

@@ -1,6 +1,7 @@
 #include "game/ships/HullRenderer.h"
 
 #include "ecs/Entity.h"
+#include "game/ships/BuildingType.h"
 #include "game/ships/OutlineFrameTable.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShowColliders.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr std::int32_t BodyFrameBase = 68;
 constexpr std::int32_t GlowRowOffset = 17;
 constexpr std::int32_t EdgeMarkerFrame = 67;
 constexpr float GlowScale = 2.25f;

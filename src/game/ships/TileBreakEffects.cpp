@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "engine/Angles.h"
 #include "engine/Random.h"
+#include "game/ships/BuildingType.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/HullRenderer.h"
 #include "game/ships/OutlineFrameTable.h"
@@ -27,7 +28,6 @@ constexpr float SoundReach = 3000.0f; // silent beyond this distance from the ca
 constexpr float ShakeStrength = 3.0f;
 constexpr float ShakeSeconds = 0.15f;
 constexpr float ChunkMaxSpin = 1.309f;
-constexpr std::int32_t BodyFrameBase = 68;
 constexpr int ScorchSparks = 25;
 constexpr float SparkMinSpeed = 50.0f;
 constexpr float SparkMaxSpeed = 150.0f;

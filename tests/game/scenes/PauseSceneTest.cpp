@@ -269,14 +269,14 @@ TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
     Escape();
     ASSERT_TRUE(pauseMenuOpen);
     EXPECT_TRUE(paused);
-    EXPECT_EQ(pausePage, 1);
+    EXPECT_EQ(pausePage, PausePage::Options);
     EXPECT_EQ(Header(), "Options");
     EXPECT_TRUE(Shown("buttonSFX"));
     EXPECT_FALSE(Shown("buttonMouseSensitivity")) << "one page at a time";
     game.CaptureFrame().Keep("pause-options.png");
 
     Click("buttonNavOptions");
-    EXPECT_EQ(pausePage, 0) << "the page's own button takes it away";
+    EXPECT_EQ(pausePage, PausePage::None) << "the page's own button takes it away";
     EXPECT_EQ(Header(), "Paused");
     EXPECT_FALSE(Shown("buttonSFX"));
     EXPECT_TRUE(Shown("buttonNavResume"));
@@ -305,7 +305,7 @@ TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
     game.StepFrames(2);
     EXPECT_EQ(EntityManager::Get().FindEntity("buttonNavResume"), nullptr) << "a closed menu leaves nothing behind";
     Escape();
-    EXPECT_EQ(pausePage, 1) << "it always opens at Options";
+    EXPECT_EQ(pausePage, PausePage::Options) << "it always opens at Options";
 }
 
 TEST_F(PauseMenu, ControlsShowTheirValues)
@@ -313,7 +313,7 @@ TEST_F(PauseMenu, ControlsShowTheirValues)
     struct Case
     {
         const char* what;
-        int page;
+        PausePage page;
         float music;
         int mode;
         const char* control;
@@ -321,12 +321,13 @@ TEST_F(PauseMenu, ControlsShowTheirValues)
         bool selected;
     };
     const Case cases[] = {
-        {"a whole volume", 1, 1.0f, 0, "buttonMusic", "100", true},
-        {"a volume just above 0 is on", 1, 0.004f, 0, "buttonMusic", "0", true},
-        {"only 0 is off", 1, 0.0f, 0, "buttonMusic", "Off", false},
-        {"without a filter there is no intensity", 2, 1.0f, 0, "buttonColorblindIntensity", nullptr, false},
-        {"the filter's name", 2, 1.0f, 1, "buttonColorblindMode", "Protanopia", true},
-        {"its intensity appears at 50", 2, 1.0f, 1, "buttonColorblindIntensity", "50", true},
+        {"a whole volume", PausePage::Options, 1.0f, 0, "buttonMusic", "100", true},
+        {"a volume just above 0 is on", PausePage::Options, 0.004f, 0, "buttonMusic", "0", true},
+        {"only 0 is off", PausePage::Options, 0.0f, 0, "buttonMusic", "Off", false},
+        {"without a filter there is no intensity", PausePage::Accessibility, 1.0f, 0, "buttonColorblindIntensity",
+         nullptr, false},
+        {"the filter's name", PausePage::Accessibility, 1.0f, 1, "buttonColorblindMode", "Protanopia", true},
+        {"its intensity appears at 50", PausePage::Accessibility, 1.0f, 1, "buttonColorblindIntensity", "50", true},
     };
     Escape();
     for (const Case& c : cases)

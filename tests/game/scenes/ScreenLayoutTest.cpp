@@ -259,11 +259,17 @@ TEST_P(ScreenLayout, ThePauseMenuFitsOnEveryPage)
 
     const struct
     {
-        int page;
+        PausePage page;
         int picture;
         const char* name;
-    } pages[] = {{0, 0, "paused"},   {1, 0, "options"},  {2, 0, "accessibility"},  {3, 0, "controls"},
-                 {4, 3, "tutorial"}, {5, 0, "upgrades"}, {6, 0, "title-question"}, {7, 0, "quit-question"}};
+    } pages[] = {{PausePage::None, 0, "paused"},
+                 {PausePage::Options, 0, "options"},
+                 {PausePage::Accessibility, 0, "accessibility"},
+                 {PausePage::Controls, 0, "controls"},
+                 {PausePage::Tutorial, 3, "tutorial"},
+                 {PausePage::Upgrades, 0, "upgrades"},
+                 {PausePage::TitleQuestion, 0, "title-question"},
+                 {PausePage::QuitQuestion, 0, "quit-question"}};
     for (const auto& shown : pages)
     {
         pausePage = shown.page;
@@ -291,7 +297,7 @@ TEST_P(ScreenLayout, ThePauseMenuFitsOnEveryPage)
         const Box title = TextBox("pauseHeader");
         EXPECT_TRUE(title.y0 >= panel.y0 && title.y1 <= content.y0)
             << shown.name << ": " << title << " is not above " << content;
-        if (shown.page == 5)
+        if (shown.page == PausePage::Upgrades)
         {
             EXPECT_TRUE(Inside(WindowBox("Acquired Upgrades"), content, 1.0f)) << WindowBox("Acquired Upgrades");
             const ImGuiWindow* list = ImGui::FindWindowByName("Acquired Upgrades");
@@ -303,7 +309,7 @@ TEST_P(ScreenLayout, ThePauseMenuFitsOnEveryPage)
     }
 
     // A volume's slider stands in its button's place, inside the panel.
-    pausePage = 1;
+    pausePage = PausePage::Options;
     game.StepFrames(3);
     const UiButton* music = Live<UiButton>("buttonMusic");
     ASSERT_NE(music, nullptr);

@@ -288,7 +288,7 @@ TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
     ASSERT_EQ(ship.buildings.size(), 3u) << Layout(ship);
 
     TogglePauseMenu();
-    pausePage = 4; // the tutorial's pictures: no control of the menu lies on the stroke's way
+    pausePage = PausePage::Tutorial; // the tutorial's pictures: no control of the menu lies on the stroke's way
     game.StepFrames(3);
     const int gain = static_cast<int>(1.0f + mouseSensitivity);
     game.PointAt(1800, Centre.y); // right of the panel
