@@ -50,10 +50,10 @@ only_tracer_crashed() { # folder
     "$root/build/$1/Testing/Temporary/LastTest.log"
 }
 
-run() { # folder, extra ctest arguments...
-  local dir=$1
-  shift
-  if (cd "$root/build/$dir" && ctest --output-on-failure -j"$jobs" "$@"); then
+run() { # folder, parallel tests, extra ctest arguments...
+  local dir=$1 parallel=$2
+  shift 2
+  if (cd "$root/build/$dir" && ctest --output-on-failure -j"$parallel" "$@"); then
     return 0
   fi
   if only_tracer_crashed "$dir"; then
@@ -71,8 +71,18 @@ step() { # what, command...
   echo "$what: $((SECONDS - from)) s"
 }
 
+# The walks spend most of their time waiting at a player's pace, and every display test waits
+# for its virtual display to start: with one test per core the cores sat idle a third of the
+# plain pass, so it runs two per core. Each takes up to about half a gigabyte, which bounds
+# them on a machine short of memory. The sanitized tests take several times the memory and
+# have no walks: one per core.
+available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)
+plain_jobs=$((jobs * 2))
+if ((plain_jobs > available_mb / 512)); then plain_jobs=$((available_mb / 512)); fi
+if ((plain_jobs < 1)); then plain_jobs=1; fi
+
 step "Plain build" build tests -O2
-step "Plain tests" run tests
+step "Plain tests" run tests "$plain_jobs"
 
 # The system's GL driver and X libraries hold on to memory until exit; our own code may not.
 # use_tls=0: this GCC's leak checker misreads the dynamic TLS vector that glibc leaves after
@@ -85,5 +95,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # -O1, as the sanitizers advise: reports stay exact and the build is quicker.
 step "Sanitized build" build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
 # The sanitized build has no walks (tests/CMakeLists.txt says why).
-step "Sanitized tests" run sanitize
+step "Sanitized tests" run sanitize "$jobs"
 echo "All: $((SECONDS - started)) s"
