@@ -4,36 +4,30 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "ecs/entity_manager/FindNamed.h"
-#include "engine/Angles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
-#include "engine/OptionValues.h"
 #include "engine/Random.h"
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
-#include "engine/input/InputSystem.h"
 #include "game/content/EventSystem.h"
 #include "game/economy/AugmentType.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/RunTotals.h"
 #include "game/scenes/ArrowToEnd.h"
-#include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
+#include "game/scenes/TransportDeath.h"
+#include "game/scenes/TransportTutorial.h"
 #include "game/ships/DefaultSound.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
-#include "game/ships/ShipGrid.h"
-#include "game/ships/TileDestruction.h"
 #include "game/ships/ai/SwarmingShipAI.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Fonts.h"
 #include "graphics/PostProcessor.h"
-#include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
-#include "particles/ParticleEmitter.h"
 #include "physics/PhysicsAdvanced.h"
 #include "physics/Transform.h"
 #include "save/PlayerShipSave.h"
@@ -53,11 +47,6 @@
 namespace
 {
 constexpr float TutorialEndPointDistance = 8000.0f;
-constexpr float DeathSeconds = 3.0f;
-constexpr float FlashSeconds = 1.5f;
-constexpr float ZoomOutRate = 20.0f;
-constexpr float LoseTextHeight = 90.0f;
-constexpr std::array<float, 5> LoseTextWidths = {678.0f, 829.0f, 754.0f, 984.0f, 832.0f};
 constexpr std::array<const char*, 4> FlightSongs = {"Black Hole", "Star Parallax", "Dust Ambient", "Rust Bucket"};
 constexpr const char* SkipPopup = "Skip Tutorial";
 constexpr const char* FlashImage = "Assets/Prop/Scenes/GameOver/whiteFlash.png";
@@ -80,26 +69,6 @@ bool IsLivingPlayerShip(const Entity& entity)
 {
     const Ship* ship = entity.GetComponent<Ship>();
     return ship != nullptr && !ship->destroyed && entity.GetComponent<PlayerShipController>() != nullptr;
-}
-
-// One particle flying off from a point at a speed, in a random direction.
-void EmitOne(const char* texture, Vec2f at, float speed, float size, float lifeTime, const Color& begin,
-             const Color& end, float rotationDegrees)
-{
-    ParticleEmitter emitter;
-    emitter.texture = GetTexture(texture, 1, 1, false);
-    emitter.velocity = {0.0f, speed};
-    emitter.angleDeg = RandomFloat(0.0f, 2.0f * Pi);
-    emitter.sizeBegin = size;
-    emitter.sizeEnd = size * 0.4f;
-    emitter.lifeTime = lifeTime;
-    emitter.colorBegin = begin;
-    emitter.colorEnd = end;
-    emitter.rotationSpeed = rotationDegrees * Pi / 180.0f;
-    emitter.rotationSpeedVariation = 1.5f;
-    emitter.zIndex = 5.0f;
-    emitter.affectedByParentRotation = false;
-    emitter.SpawnParticle(at, {1.0f, 1.0f}, 0.0f, {}, 0.0f, 0.0f);
 }
 
 bool AudioSilenced()
@@ -323,14 +292,14 @@ void TransportScene::Update(float dt)
                 1.0f - static_cast<float>(ship->buildings.size()) / static_cast<float>(run.initialTileCount), dt);
     }
     else if (player != nullptr)
-        Death(*player, dt);
+        RunDeathSequence(run, *player, deathSound, dt);
 
     if (tutorialRun && skipTutorialAsked)
     {
         run.tutorialDelay -= dt;
         if (run.tutorialDelay <= 0.0f)
         {
-            TutorialStep(player, dt);
+            RunTutorialStep(run, player, dt);
             const PhysicsAdvanced* physics = player != nullptr ? player->GetComponent<PhysicsAdvanced>() : nullptr;
             const bool moving =
                 physics != nullptr && (physics->acceleration.x != 0.0f || physics->acceleration.y != 0.0f ||
@@ -365,283 +334,6 @@ void TransportScene::CheckArrival(Entity& player)
         ship->boostTimer = 0.0f;
     nextScene = static_cast<int>(SceneKind::Reward);
     StartExitOverlay();
-}
-
-void TransportScene::Death(Entity& player, float dt)
-{
-    Ship* ship = player.GetComponent<Ship>();
-    PhysicsAdvanced* physics = player.GetComponent<PhysicsAdvanced>();
-    Transform* transform = player.GetComponent<Transform>();
-    if (ship == nullptr)
-        return;
-    PostProcessor::Get().ResetEffects();
-    if (currentCamera != nullptr)
-        currentCamera->playerCanZoom = false;
-    if (!run.playerDead)
-        Trace("The player's ship is lost");
-    run.playerDead = true;
-
-    if (run.deathSlowdown > 0.0f)
-    {
-        if (!run.musicWoundDown)
-        {
-            WindDownMusic();
-            run.musicWoundDown = true;
-        }
-        ship->thrusterSound.Stop();
-        run.deathSlowdown -= dt / DeathSeconds;
-        run.deathExplosionTimer -= dt / DeathSeconds;
-        const float s = std::max(run.deathSlowdown, 0.0f);
-        if (currentCamera != nullptr)
-            currentCamera->currentZoom = s * run.savedZoom + (1.0f - s);
-        if (physics != nullptr)
-        {
-            physics->velocity = run.savedVelocity * s;
-            physics->rotationalVelocity = s * run.savedRotationalVelocity;
-        }
-        run.deathShakeIntensity += dt * 5.0f;
-        StartShake(run.deathShakeIntensity, 0.1f);
-        ship->immortal = true;
-        if (run.deathExplosionTimer < 0.0f && ship->buildings.size() > 3)
-            DeathExplosion(player);
-        return;
-    }
-
-    if (!run.deathFinished)
-        Trace("The wreck is gone: game over");
-    run.deathFinished = true;
-    ship->immortal = false;
-    const Vec2f at = transform != nullptr ? transform->position : Vec2f{};
-    if (!epilepsyMode)
-    {
-        run.flashAlpha = std::max(run.flashAlpha - dt / FlashSeconds, 0.0f);
-        if (UiImage* flash = FindNamed<UiImage>("DeathFlash"))
-        {
-            flash->alpha = run.flashAlpha;
-            flash->hidden = run.flashAlpha <= 0.0f;
-        }
-        if (run.flashParticlesLeft > 0)
-        {
-            --run.flashParticlesLeft;
-            EmitOne("Assets/Graphics/Particle/circle_02.png", at, 0.0f, 4000.0f, 1.5f, {1.0f, 1.0f, 1.0f, 1.0f},
-                    {1.0f, 0.9f, 0.7f, 0.0f}, 0.0f);
-        }
-    }
-    if (physics != nullptr)
-    {
-        physics->velocity = {};
-        physics->rotationalVelocity = 0.0f;
-    }
-    if (transform != nullptr)
-        transform->rotation = run.savedRotation;
-    while (!ship->buildings.empty())
-    {
-        const Vec2i cell = ship->buildings.begin()->first;
-        DestroyTile(player, cell, false);
-        ship->buildings.erase(cell); // a tile the rules keep would hold the wreck for ever
-    }
-    if (currentCamera != nullptr)
-    {
-        if (currentCamera->currentZoom < currentCamera->zoomMax)
-            currentCamera->currentZoom += dt * ZoomOutRate;
-        else
-            currentCamera->currentZoom = currentCamera->zoomMax;
-    }
-    if (UiImage* lose = FindNamed<UiImage>("loseTextImg"))
-        lose->hidden = false;
-    LoseTextBeat(dt);
-    if (!run.deathShakeStarted)
-    {
-        run.deathShakeStarted = true;
-        StartShake(2.0f, 300.0f);
-    }
-    deathSound.PlayOnce();
-}
-
-void TransportScene::DeathExplosion(Entity& player)
-{
-    Ship* ship = player.GetComponent<Ship>();
-    auto tile = ship->buildings.begin();
-    std::advance(tile, RandomInt(0, static_cast<int>(ship->buildings.size()) - 1));
-    const Vec2i cell = tile->first;
-    const Vec2f at = TileToWorld(player, cell);
-    EmitOne("Assets/Graphics/Particle/circle_02.png", at, RandomFloat(300.0f, 1000.0f), 400.0f, 0.4f,
-            {1.0f, 0.95f, 0.8f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f}, 0.0f);
-    const std::array<std::pair<const char*, float>, 3> scorches = {
-        std::pair{"Assets/Graphics/Particle/scorch_01.png", 400.0f},
-        std::pair{"Assets/Graphics/Particle/scorch_02.png", 500.0f},
-        std::pair{"Assets/Graphics/Particle/scorch_03.png", 340.0f}};
-    for (const auto& [texture, speed] : scorches)
-        EmitOne(texture, at, speed, 160.0f, 0.8f, {1.0f, 0.7f, 0.3f, 1.0f}, {0.5f, 0.1f, 0.05f, 0.0f},
-                RandomFloat(0.0f, 360.0f));
-    DestroyTile(player, cell, false);
-    run.deathExplosionTimer = RandomFloat(0.05f, 0.25f);
-}
-
-void TransportScene::LoseTextBeat(float dt)
-{
-    UiImage* lose = FindNamed<UiImage>("loseTextImg");
-    if (lose == nullptr)
-        return;
-    const Vec2f base{LoseTextWidths[static_cast<std::size_t>(run.deathTextVariant - 1)] * windowScale * 0.5f,
-                     LoseTextHeight * windowScale * 0.5f};
-    if (epilepsyMode)
-    {
-        lose->size = base;
-        lose->pos = {};
-        return;
-    }
-    float& t = run.loseTextPulse;
-    t += dt;
-    if (t > 1.0f && t < 2.0f)
-    {
-        lose->size = base * 1.3f;
-        t += 1.0f;
-    }
-    else if (t > 2.05f && t < 3.05f)
-    {
-        lose->size = base;
-        t += 1.0f;
-    }
-    else if (t > 3.5f && t < 4.5f)
-    {
-        lose->size = base * 1.1f;
-        t += 1.0f;
-    }
-    else if (t > 4.6f && t < 5.6f)
-    {
-        lose->size = base;
-        t += 1.0f;
-    }
-    else if (t > 6.0f && t < 7.0f)
-    {
-        lose->pos = lose->pos + Vec2f{50.0f, -50.0f};
-        t += 1.0f;
-    }
-    else if (t > 7.05f)
-    {
-        lose->pos = lose->pos + Vec2f{-50.0f, 50.0f};
-        t = 0.7f;
-    }
-}
-
-void TransportScene::TutorialStep(Entity* player, float dt)
-{
-    if (player == nullptr)
-    {
-        Trace("[ERROR] Player ship not found in tutorial update");
-        return;
-    }
-    UiImage* picture = FindNamed<UiImage>("TransportTutorial");
-    // The picture stands at the side of the screen away from the arrow to the end point, so
-    // it never hides the arrow nor the distance under it.
-    const ArrowToEnd* edgeArrow = FindNamed<ArrowToEnd>("ArrowToEnd");
-    const bool arrowOnRight = edgeArrow == nullptr || currentCamera == nullptr ||
-                              (edgeArrow->edgePosition - currentCamera->position)
-                                      .Dot({currentCamera->right[0], currentCamera->right[1]}) >= 0.0f;
-    const auto show = [picture, arrowOnRight](const char* path)
-    {
-        if (picture == nullptr)
-            return;
-        picture->imageFilepath = path;
-        picture->size = {322.0f, 626.0f};
-        picture->anchor = arrowOnRight ? Vec2f{0.0f, 0.5f} : Vec2f{1.0f, 0.5f};
-        picture->pos = {arrowOnRight ? 161.0f : -161.0f, 0.0f};
-    };
-    PhysicsAdvanced* physics = player->GetComponent<PhysicsAdvanced>();
-    PlayerShipController* controller = player->GetComponent<PlayerShipController>();
-    Ship* ship = player->GetComponent<Ship>();
-    float& timer = run.tutorialStepTimer;
-    switch (run.tutorialStep)
-    {
-    case 0:
-        if (controller != nullptr)
-            controller->controlsEnabled = true;
-        if (physics != nullptr)
-            physics->rotationalAcceleration = 0.0f;
-        show("Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
-        if (physics != nullptr && physics->velocity.Length() > 0.0f)
-        {
-            timer -= dt;
-            if (timer <= 0.0f)
-            {
-                timer = 2.0f;
-                run.tutorialStep = 1;
-            }
-        }
-        else
-            timer = 3.0f;
-        break;
-    case 1:
-        show("Assets/Prop/Scenes/Tutorial/imageTutorialTurn.png");
-        if (physics != nullptr && physics->rotationalVelocity != 0.0f)
-        {
-            timer -= dt;
-            if (timer <= 0.0f)
-            {
-                // The delivery step shows the arrow at the camera while its timer is above 0.
-                timer = 2.0f;
-                run.tutorialStep = 2;
-            }
-        }
-        else
-            timer = 2.0f;
-        break;
-    case 2:
-    {
-        timer -= dt;
-        Entity* arrowEntity = EntityManager::Get().FindEntity("ArrowToEnd");
-        if (timer <= 2.0f && arrowEntity != nullptr)
-        {
-            show("Assets/Prop/Scenes/Tutorial/imageTutorialDeliverCargo.png");
-            ArrowToEnd* arrow = arrowEntity->GetComponent<ArrowToEnd>();
-            Transform* at = arrowEntity->GetComponent<Transform>();
-            if (arrow != nullptr && at != nullptr && !arrow->active)
-            {
-                const float zoom = currentCamera != nullptr ? currentCamera->currentZoom : 1.0f;
-                const Vec2f camera = currentCamera != nullptr ? currentCamera->position : Vec2f{};
-                const float large = windowScale * 400.0f;
-                if (timer > 0.0f)
-                {
-                    at->position = camera;
-                    at->size = {large * zoom, large * zoom};
-                }
-                else
-                {
-                    // The world holds still while the arrow shows where to go.
-                    RequestPause(PauseRequester::TutorialIntro, true);
-                    run.arrowIntroProgress = std::min(run.arrowIntroProgress + unpausedDeltaTime / 1.5f, 1.0f);
-                    const float p = run.arrowIntroProgress;
-                    const float side = (large + (run.savedArrowSize - large) * p) * zoom;
-                    at->position = camera + (arrow->edgePosition - camera) * p;
-                    at->size = {side, side};
-                    at->rotation = arrow->edgeAngle * p;
-                    if (p >= 1.0f)
-                    {
-                        RequestPause(PauseRequester::TutorialIntro, false);
-                        arrow->active = true;
-                        launched = true;
-                        EntityManager::Get().MakeEntity("EnemyShip_Tutorial", "");
-                    }
-                }
-            }
-        }
-        const Entity* end = EntityManager::Get().FindEntity("EndPoint");
-        const Transform* endAt = end != nullptr ? end->GetComponent<Transform>() : nullptr;
-        const Transform* shipAt = player->GetComponent<Transform>();
-        if (endAt != nullptr && shipAt != nullptr &&
-            (endAt->position - shipAt->position).Length() < std::max(endAt->size.x, endAt->size.y) + 2500.0f)
-            run.tutorialStep = 3;
-        break;
-    }
-    case 3:
-        show("Assets/Prop/Scenes/Tutorial/imageTutorialBoost.png");
-        if (ship != nullptr && InputSystem::Get().Frame().Down(Key::Space) &&
-            !InputSystem::Get().Frame().devWindowFocused)
-            timer = ship->MaxBoostTime();
-        break;
-    default: break;
-    }
 }
 
 void TransportScene::DrawBoostBar(Entity& player) const

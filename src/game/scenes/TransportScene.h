@@ -60,10 +60,6 @@ private:
     void PreparePlayerShip();
     void BuildUi();
     void AskToSkipTutorial();
-    void Death(Entity& player, float dt);
-    void DeathExplosion(Entity& player);
-    void LoseTextBeat(float dt);
-    void TutorialStep(Entity* player, float dt);
     void DrawBoostBar(Entity& player) const;
     void UpdateTransportUi();
 
