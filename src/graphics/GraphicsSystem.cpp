@@ -43,24 +43,26 @@ GraphicsSystem& GraphicsSystem::Get()
     return instance;
 }
 
-void GraphicsSystem::Init()
+namespace
 {
-    ResetFrameClock();
-    if (headless)
-    {
-        // The sizes a player's 1920 × 1080 screen gives once the game is full screen.
-        const Vec2i size = InitialWindowSize(HeadlessWidth, HeadlessHeight);
-        initialWidth = size.x;
-        initialHeight = size.y;
-        screenWidth = HeadlessWidth;
-        screenHeight = HeadlessHeight;
-        windowScale = WindowScaleFor(screenWidth, screenHeight, initialWidth, initialHeight);
-        isFullscreen = fullscreen = true;
-        bindlessSupported = false;
-        Trace(" [OpenGL] Headless: no window, nothing is drawn");
-        return;
-    }
+// No window: the sizes a player's 1920 × 1080 screen gives once the game is full screen.
+void StartHeadless()
+{
+    const Vec2i size = InitialWindowSize(HeadlessWidth, HeadlessHeight);
+    initialWidth = size.x;
+    initialHeight = size.y;
+    screenWidth = HeadlessWidth;
+    screenHeight = HeadlessHeight;
+    windowScale = WindowScaleFor(screenWidth, screenHeight, initialWidth, initialHeight);
+    isFullscreen = fullscreen = true;
+    bindlessSupported = false;
+    Trace(" [OpenGL] Headless: no window, nothing is drawn");
+}
 
+// The window library, the window with an OpenGL 3.3 core context, and the functions of GL;
+// each failure ends the start with what went wrong.
+void OpenWindow()
+{
     if (glfwInit() == GLFW_FALSE)
         throw GraphicsUnavailable("no display could be opened (" + LastGlfwError() + ")");
     Trace("   [GLFW] Initialized");
@@ -96,6 +98,12 @@ void GraphicsSystem::Init()
         throw GraphicsUnavailable("the OpenGL functions could not be loaded");
     }
     Trace(" [OpenGL] Initialized");
+}
+
+// The context's shared state: the world's size for the renderer, blending, the shader
+// programs and the picture that stands in for a missing one.
+void SetUpContext()
+{
     BeginGlContext();
     const GLubyte* renderer = glGetString(GL_RENDERER);
     const std::string rendererName = renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "";
@@ -121,6 +129,19 @@ void GraphicsSystem::Init()
     vSync = true;
 
     GetTexture(ErrorTexturePath, 1, 1, true);
+}
+}
+
+void GraphicsSystem::Init()
+{
+    ResetFrameClock();
+    if (headless)
+    {
+        StartHeadless();
+        return;
+    }
+    OpenWindow();
+    SetUpContext();
 }
 
 void GraphicsSystem::Update(float)
