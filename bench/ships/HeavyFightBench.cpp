@@ -15,7 +15,7 @@
 #include "game/content/AsteroidField.h"
 #include "game/content/MineField.h"
 #include "game/content/SpawningProperties.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/scenes/PauseScene.h"
 #include "game/scenes/SandboxScene.h"
 #include "game/ships/PlayerShipController.h"

@@ -19,6 +19,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/TransitionScene.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/content/AsteroidField.h"
 #include "game/content/EventSystem.h"
 #include "game/content/EventsConfig.h"

@@ -4,6 +4,7 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/input/InputSystem.h"
+#include "game/CampaignState.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/StationReadiness.h"
 #include "game/ships/BuildingsConfig.h"

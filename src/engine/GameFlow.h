@@ -19,11 +19,6 @@ extern int nextScene;
 extern bool leavingScene;
 // The station reloads the player's ship from the save when it is entered.
 extern bool shipResetRequested;
-extern bool launched;
-extern bool eventsEnabled;
-extern bool optionPicked;
-extern bool tutorialRun;
-extern bool endlessMode;
 extern bool transitionActive;
 extern bool pauseMenuOpen;
 // The main loop draws the pause menu's gear button: off on the logo screen, on from the title.

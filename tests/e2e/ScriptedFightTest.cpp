@@ -2,7 +2,7 @@
 // the shipped turret and bullet.
 #include "engine/GameFlow.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "game/ships/turrets/TurretInstance.h"
 #include "support/GameHarness.h"

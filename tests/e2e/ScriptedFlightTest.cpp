@@ -2,6 +2,7 @@
 // player: the shipped archetypes and configuration, the real start-up and real frames, the
 // ship flown by keys through the X server. Screenshots are kept for a person to look at.
 #include "engine/GameFlow.h"
+#include "game/RunState.h"
 #include "game/content/EventSystem.h"
 #include "game/content/EventsConfig.h"
 #include "game/content/Wind.h"

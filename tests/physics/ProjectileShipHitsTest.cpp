@@ -1,7 +1,7 @@
 #include "physics/ProjectileShipHits.h"
 
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/ships/BuildingsConfig.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"

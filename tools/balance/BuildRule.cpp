@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "engine/GameFlow.h"
+#include "game/CampaignState.h"
 #include "game/economy/UpgradeOffer.h"
 #include "game/scenes/StationReadiness.h"
 #include "game/ships/PlayerShipController.h"
@@ -41,9 +42,9 @@ constexpr std::array<Share, 5> Mix = {{
 
 // Cards in the order the player prefers them: staying alive, then killing, then speed.
 constexpr std::array<AugmentType, 10> Preference = {
-    AugmentType::TileHealthMultiplier,    AugmentType::ProjectileDamageMultiplier, AugmentType::PowerOutput,
-    AugmentType::TurretFireRateMultiplier, AugmentType::ThrusterMultiplier,        AugmentType::BoostCooldown,
-    AugmentType::ProjectileSpeedMultiplier, AugmentType::BoostDurationFactor,      AugmentType::BoostFactor,
+    AugmentType::TileHealthMultiplier,         AugmentType::ProjectileDamageMultiplier, AugmentType::PowerOutput,
+    AugmentType::TurretFireRateMultiplier,     AugmentType::ThrusterMultiplier,         AugmentType::BoostCooldown,
+    AugmentType::ProjectileSpeedMultiplier,    AugmentType::BoostDurationFactor,        AugmentType::BoostFactor,
     AugmentType::RotationalThrusterMultiplier,
 };
 

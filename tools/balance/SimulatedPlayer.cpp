@@ -7,7 +7,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/input/InputSystem.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationSelectable.h"

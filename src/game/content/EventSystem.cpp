@@ -4,6 +4,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
+#include "game/RunState.h"
 #include "game/content/EventsConfig.h"
 #include "game/economy/GeneralBalancing.h"
 

@@ -3,6 +3,7 @@
 #include "engine/GameFlow.h"
 #include "engine/JsonFields.h"
 #include "engine/Trace.h"
+#include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 
 const AugmentLevel& AugmentList::operator[](AugmentType type) const

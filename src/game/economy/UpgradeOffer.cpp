@@ -2,6 +2,7 @@
 
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
+#include "game/CampaignState.h"
 
 std::vector<AugmentType> UpgradableTypes(const AugmentList& record, const AugmentTable& table)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/UpgradeOffer.h"
 #include "graphics/Fonts.h"

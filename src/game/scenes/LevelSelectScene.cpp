@@ -5,6 +5,7 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/input/InputSystem.h"
+#include "game/RunState.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"

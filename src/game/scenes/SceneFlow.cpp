@@ -4,6 +4,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Trace.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/CampaignState.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -201,8 +202,7 @@ void StartNewGame()
 {
     // A station chosen in the last campaign would otherwise be "reached" by the tutorial's
     // reward and raise the fresh ship's level.
-    ResetStationMap();
-    endlessMode = false;
+    ResetCampaign();
     tutorialRun = true;
     nextScene = static_cast<int>(SceneKind::Transport);
     StartExitOverlay();

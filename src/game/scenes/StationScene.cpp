@@ -11,6 +11,8 @@
 #include "engine/Random.h"
 #include "engine/SavePath.h"
 #include "engine/input/InputSystem.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/content/EventSystem.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/PauseScene.h"
@@ -33,10 +35,10 @@
 #include "ui/OnScreen.h"
 #include "ui/UiAnchor.h"
 #include "ui/UiButton.h"
-#include "ui/UiSystem.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 #include "ui/UiImage.h"
+#include "ui/UiSystem.h"
 #include "ui/UiTexture.h"
 
 #include <imgui.h>

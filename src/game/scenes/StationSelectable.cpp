@@ -7,6 +7,8 @@
 #include "engine/JsonFields.h"
 #include "engine/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"

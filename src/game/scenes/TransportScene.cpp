@@ -9,10 +9,11 @@
 #include "engine/Random.h"
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/content/EventSystem.h"
 #include "game/economy/AugmentType.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
 #include "game/scenes/ArrowToEnd.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
@@ -50,7 +51,7 @@ constexpr float TutorialEndPointDistance = 8000.0f;
 constexpr std::array<const char*, 4> FlightSongs = {"Black Hole", "Star Parallax", "Dust Ambient", "Rust Bucket"};
 constexpr const char* SkipPopup = "Skip Tutorial";
 constexpr const char* FlashImage = "Assets/Prop/Scenes/GameOver/whiteFlash.png";
-constexpr const char* Buttons[] = {"stationSceneButton", "tutorialContinue", "menuSceneButton"};
+constexpr const char* GameOverButtons[] = {"stationSceneButton", "tutorialContinue", "menuSceneButton"};
 
 void SetButtonHidden(const char* name, bool hidden)
 {
@@ -88,11 +89,13 @@ void TurnIntoPlayerShip(Entity& ship)
 
 void TransportScene::Init()
 {
-    runDestroyPayout = 0.0f;
-    runDestroyedEnemyTiles = 0;
+    // The map's countdown launches a flight as it switches here: the run starts afresh, and
+    // under way when the map launched it.
+    const bool fromTheMap = launched;
+    ResetRun();
+    launched = fromTheMap && !tutorialRun; // the tutorial launches itself once its arrow has shown the way
     currentSceneKind = SceneKind::Transport;
     EventSystem::Get().currentDifficulty = CurrentDifficulty;
-    SwarmingShipAI::ClearSwarm();
     PreparePlayerShip();
 
     buildState.buildMode = false;
@@ -125,8 +128,6 @@ void TransportScene::Init()
                                           -161.0f, 0.0f, 322.0f, 626.0f))
             if (UiImage* image = picture->GetComponent<UiImage>())
                 image->hidden = false;
-        launched = false;
-        eventsEnabled = false;
         tutorialThrusterSound = DefaultSound("Audio/SFX/Ship_Thruster.mp3", "SfxGroup", 0.5f, true);
         tutorialThrusterSound.priority = 10;
         tutorialThrusterSound.Play();
@@ -134,7 +135,6 @@ void TransportScene::Init()
     }
     else
         eventsEnabled = true;
-    ResetTimelines();
     BuildUi();
     if (Entity* player = entities.GetPlayerShip())
         if (const Ship* ship = player->GetComponent<Ship>())
@@ -203,7 +203,7 @@ void TransportScene::BuildUi()
     CreateImage("loseTextImg", "Assets/Prop/Scenes/GameOver/deathText" + std::to_string(run.deathTextVariant) + ".png",
                 "C", 0.0f, 0.0f, LoseTextWidths[static_cast<std::size_t>(run.deathTextVariant - 1)] * scale,
                 LoseTextHeight * scale);
-    for (const char* name : Buttons)
+    for (const char* name : GameOverButtons)
         SetButtonHidden(name, true);
     if (UiImage* lose = FindNamed<UiImage>("loseTextImg"))
         lose->hidden = true;
@@ -376,10 +376,10 @@ void TransportScene::UpdateTransportUi()
 {
     const bool tutorial = tutorialRun;
     if (pauseMenuOpen && run.playerDead)
-        for (const char* name : Buttons)
+        for (const char* name : GameOverButtons)
             SetButtonHidden(name, true);
     else if (!run.playerDead)
-        for (const char* name : Buttons)
+        for (const char* name : GameOverButtons)
             SetButtonHidden(name, true);
     else if (run.deathFinished)
     {
@@ -391,7 +391,7 @@ void TransportScene::UpdateTransportUi()
     {
         DestroyNamed("ArrowToEnd");
         DestroyNamed("DistanceText");
-        for (const char* name : Buttons)
+        for (const char* name : GameOverButtons)
             SetButtonHidden(name, true);
         if (tutorial)
             if (UiImage* picture = FindNamed<UiImage>("TransportTutorial"))

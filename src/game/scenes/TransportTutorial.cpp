@@ -7,6 +7,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "game/RunState.h"
 #include "game/scenes/ArrowToEnd.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"

@@ -4,7 +4,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/ships/BuildingsConfig.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"

@@ -3,6 +3,7 @@
 #include "game/content/EventSystem.h"
 
 #include "engine/GameFlow.h"
+#include "game/RunState.h"
 #include "game/content/EventsConfig.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"

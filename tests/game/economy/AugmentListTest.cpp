@@ -1,6 +1,7 @@
 #include "game/economy/AugmentList.h"
 
 #include "engine/GameFlow.h"
+#include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 
 #include <gtest/gtest.h>

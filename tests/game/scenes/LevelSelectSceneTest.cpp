@@ -6,6 +6,8 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationSelectable.h"

@@ -7,6 +7,10 @@
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
+#include "game/content/EventsConfig.h"
+#include "game/content/Timeline.h"
 #include "game/scenes/CreditsScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -16,7 +20,9 @@
 #include "game/scenes/StationScene.h"
 #include "game/scenes/TransportScene.h"
 #include "game/scenes/VictoryScene.h"
+#include "game/ships/ai/SwarmingShipAI.h"
 #include "graphics/WindowState.h"
+#include "physics/Transform.h"
 #include "support/GameHarness.h"
 #include "ui/ButtonSounds.h"
 #include "ui/ButtonStyles.h"
@@ -74,6 +80,60 @@ TEST_F(SceneFlowGame, ANewGameStartsTheMapAtItsRoot)
     EXPECT_EQ(previousStationPosition, Vec2f{});
     EXPECT_TRUE(usedDescriptions.empty());
     EXPECT_FALSE(AdvanceToSelectedStation()) << "the tutorial's reward has no station to reach";
+}
+
+// A campaign under way and a flight flown leave their marks on the campaign and the run; quit
+// to the title, a New Game puts every one of them back where a started game has them.
+TEST_F(SceneFlowGame, ANewGameStartsTheCampaignAndTheRunAfresh)
+{
+    GenerateStations();
+    currentStation.selectedChild = 1;
+    ASSERT_TRUE(AdvanceToSelectedStation());
+    GenerateStations();
+    endlessMode = true;
+    optionPicked = true;
+    // A flight launched from the map, flown until its timelines have moved and a swarm is about.
+    tutorialRun = false;
+    launched = true;
+    SwitchToTransport();
+    game.StepFrames(30);
+    ASSERT_TRUE(launched);
+    ASSERT_TRUE(eventsEnabled);
+    ASSERT_NE(shipGroups.timeBefore.currentTime, shipGroups.timeBefore.duration) << "the flight ran its timeline";
+    for (int i = 0; i < 2; ++i)
+        if (Entity* drone = EntityManager::Get().MakeEntity("EnemyShip_SwarmDrone", ""))
+            drone->GetComponent<Transform>()->position = {3000.0f, 3000.0f * static_cast<float>(i + 1)};
+    game.StepFrames(2);
+    ASSERT_FALSE(SwarmingShipAI::Swarm().empty());
+    runDestroyPayout = 350.0f; // as if it had shot enemy tiles away
+    runDestroyedEnemyTiles = 7;
+    RequestPause(PauseRequester::TutorialText, true);
+
+    SwitchToMainMenu();
+    game.StepFrames(2);
+    StartNewGame();
+
+    EXPECT_TRUE(currentStation.children.empty());
+    EXPECT_EQ(currentStation.name, StationNode{}.name);
+    EXPECT_EQ(previousStationPosition, Vec2f{});
+    EXPECT_TRUE(usedDescriptions.empty());
+    EXPECT_FALSE(endlessMode);
+    EXPECT_FALSE(optionPicked);
+    EXPECT_TRUE(tutorialRun) << "a new campaign starts with the guided flight";
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(eventsEnabled);
+    EXPECT_EQ(runDestroyPayout, 0.0f);
+    EXPECT_EQ(runDestroyedEnemyTiles, 0);
+    EXPECT_TRUE(SwarmingShipAI::Swarm().empty());
+    for (const Timeline* timeline : {&shipGroups, &eventGroups})
+    {
+        EXPECT_EQ(timeline->timeBefore.timerState, TimelineTimer::State::Running);
+        EXPECT_EQ(timeline->timeBefore.currentTime, timeline->timeBefore.duration);
+        EXPECT_EQ(timeline->timeBetween.timerState, TimelineTimer::State::Paused);
+        EXPECT_EQ(timeline->timeBetween.currentTime, timeline->timeBetween.duration);
+    }
+    EXPECT_FALSE(PauseRequestedBy(PauseRequester::TutorialText));
+    EXPECT_FALSE(PauseRequestedBy(PauseRequester::TutorialIntro));
 }
 
 // Victory and the credits stand over the night sky, not bare black: the top of the screen,

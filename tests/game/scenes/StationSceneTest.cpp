@@ -6,6 +6,7 @@
 #include "engine/GameFlow.h"
 #include "engine/SavePath.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/PauseScene.h"

@@ -8,10 +8,11 @@
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/CampaignState.h"
+#include "game/RunState.h"
 #include "game/content/EventSystem.h"
 #include "game/economy/CashoutStation.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
 #include "game/scenes/ArrowToEnd.h"
 #include "game/scenes/EdgePoint.h"
 #include "game/scenes/SceneFlow.h"
@@ -393,6 +394,7 @@ TEST_F(TransportGame, TheTutorialMovesOnOnlyWhileTheShipMovesAndTurns)
         const UiImage& picture = *Find<UiImage>("TransportTutorial");
         const ArrowToEnd& arrow = *Find<ArrowToEnd>("ArrowToEnd");
         EXPECT_EQ((arrow.edgePosition.x - currentCamera->position.x) * side > 0.0f, true);
-        EXPECT_FLOAT_EQ(picture.anchor.x, side > 0.0f ? 0.0f : 1.0f) << "arrow on the " << (side > 0 ? "right" : "left");
+        EXPECT_FLOAT_EQ(picture.anchor.x, side > 0.0f ? 0.0f : 1.0f)
+            << "arrow on the " << (side > 0 ? "right" : "left");
     }
 }

@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "game/RunState.h"
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/TurretInstance.h"
 #include "save/PlayerShipSave.h"

@@ -1,3 +1,4 @@
+#include "game/CampaignState.h"
 #include "game/ships/Ship.h"
 #include "support/JsonContract.h"
 

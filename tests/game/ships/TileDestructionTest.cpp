@@ -3,7 +3,7 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "game/economy/GeneralBalancing.h"
-#include "game/economy/RunTotals.h"
+#include "game/RunState.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/TileBreakEffects.h"

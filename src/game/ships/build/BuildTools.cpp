@@ -5,6 +5,7 @@
 #include "engine/GameFlow.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputSystem.h"
+#include "game/RunState.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipGrid.h"

@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "engine/GameFlow.h"
+#include "game/CampaignState.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 

@@ -5,6 +5,7 @@
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
+#include "game/RunState.h"
 #include "game/ships/turrets/TurretDefinition.h"
 #include "game/ships/turrets/TurretInstance.h"
 

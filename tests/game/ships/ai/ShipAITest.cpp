@@ -1,6 +1,7 @@
 // Enemy behaviours steering real ships in the running engine: who gets the steering, how
 // each behaviour thrusts and turns, and what the guns do.
 #include "engine/Angles.h"
+#include "game/RunState.h"
 #include "game/ships/ai/ChargeShipAI.h"
 #include "game/ships/ai/CirclingShipAI.h"
 #include "game/ships/ai/RandomShipAI.h"
@@ -205,8 +206,10 @@ TEST(ShipAI, ARammerBouncesOffBreaksOffAndComesAgain)
     ASSERT_EQ(game.Start(), 0);
     launched = false; // no guns
     ShipCollisionSystem::Get().bounce = 0.5f;
-    const TileList block = {{{0, 0}, BuildingType::ControlRoom}, {{1, 0}, BuildingType::ShieldingTile},
-                            {{0, 1}, BuildingType::ShieldingTile}, {{1, 1}, BuildingType::ShieldingTile}};
+    const TileList block = {{{0, 0}, BuildingType::ControlRoom},
+                            {{1, 0}, BuildingType::ShieldingTile},
+                            {{0, 1}, BuildingType::ShieldingTile},
+                            {{1, 1}, BuildingType::ShieldingTile}};
     Entity& player = AddTestShip(block, true, {0.0f, 0.0f});
     player.GetComponent<Ship>()->immortal = true;
     player.GetComponent<PlayerShipController>()->controlsEnabled = false;

@@ -2,6 +2,7 @@
 
 #include "engine/GameFlow.h"
 #include "engine/input/InputFrame.h"
+#include "game/RunState.h"
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/TurretDefinition.h"
 #include "game/ships/turrets/TurretInstance.h"

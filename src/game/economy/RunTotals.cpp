@@ -1,4 +1,0 @@
-#include "game/economy/RunTotals.h"
-
-float runDestroyPayout = 0.0f;
-std::int32_t runDestroyedEnemyTiles = 0;
