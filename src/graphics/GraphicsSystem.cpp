@@ -89,6 +89,8 @@ void OpenWindow()
     glfwSwapInterval(1);
     // Sticky keys: a tap released before the next poll still counts once.
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
+    windowMinimised = false;
+    glfwSetWindowIconifyCallback(window, OnWindowIconified);
 
     if (gladLoadGL(glfwGetProcAddress) == 0 || glGetString == nullptr)
     {
@@ -150,7 +152,7 @@ void GraphicsSystem::Update(float)
         return;
     if (firstFrame && fullscreenAtStart)
         ToggleFullscreen();
-    if (onMinimised && window != nullptr && glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
+    if (onMinimised && windowMinimised)
         onMinimised();
 }
 
@@ -202,6 +204,11 @@ void ToggleFullscreen()
     }
     isFullscreen = !isFullscreen;
     fullscreen = isFullscreen;
+}
+
+void OnWindowIconified(GLFWwindow*, int iconified)
+{
+    windowMinimised = iconified == GLFW_TRUE;
 }
 
 void OnFramebufferResize(GLFWwindow*, int width, int height)

@@ -34,6 +34,10 @@ private:
 // windowed place and size.
 void ToggleFullscreen();
 
+// Installed as the window's iconify callback: the window system says when the window is
+// minimised and restored, so no frame has to ask it.
+void OnWindowIconified(GLFWwindow* window, int iconified);
+
 // Installed as the window's framebuffer-size callback. A size of 0 (minimised) is ignored.
 void OnFramebufferResize(GLFWwindow* window, int width, int height);
 

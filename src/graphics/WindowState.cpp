@@ -4,6 +4,7 @@
 #include <cmath>
 
 GLFWwindow* window = nullptr;
+bool windowMinimised = false;
 int initialWidth = 0;
 int initialHeight = 0;
 float windowScale = 1.0f;

@@ -14,6 +14,8 @@ extern float windowScale; // keeps the visible world the same when the window gr
 extern bool bindlessSupported;
 extern bool isFullscreen;
 extern bool fullscreen; // bound to the "Fullscreen" option; follows every toggle
+// The window system has minimised the window, as its iconify event last said.
+extern bool windowMinimised;
 // The world's picture as a share of the window's size: 1, or 1/2 on a renderer that fills
 // pixels on the CPU, where every pixel of the world and its effects costs a core's time.
 extern float worldScale;

@@ -7,9 +7,11 @@
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 // The test display is 1920 x 1080.
 TEST(GraphicsSystem, OpensHalfTheDesktopThenGoesFullScreenOnTheFirstFrame)
@@ -84,4 +86,24 @@ TEST(GraphicsSystem, TheWorldProgramsKnowTheWindowScaleBeforeAnyResizeAndIgnoreA
     EXPECT_EQ(screenWidth, width);
     EXPECT_EQ(screenHeight, height);
     EXPECT_EQ(windowScale, scale);
+}
+
+// The minimised window is known from the window system's event: while it says so, every
+// update hands the pause to the game; restored, nothing more.
+TEST(GraphicsSystem, TheIconifyEventAloneSaysTheWindowIsMinimised)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    int calls = 0;
+    const std::function<void()> kept = GraphicsSystem::Get().onMinimised;
+    GraphicsSystem::Get().onMinimised = [&calls] { ++calls; };
+    game.StepFrames(2);
+    EXPECT_EQ(calls, 0) << "a window never minimised";
+    OnWindowIconified(window, GLFW_TRUE);
+    game.StepFrames(3);
+    EXPECT_EQ(calls, 3) << "once each update while minimised";
+    OnWindowIconified(window, GLFW_FALSE);
+    game.StepFrames(2);
+    EXPECT_EQ(calls, 3) << "restored";
+    GraphicsSystem::Get().onMinimised = kept;
 }
