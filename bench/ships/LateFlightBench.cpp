@@ -26,6 +26,7 @@
 #include "game/content/EventsConfig.h"
 #include "game/content/MineField.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/economy/WeightedLevel.h"
 #include "game/scenes/PauseScene.h"
 #include "game/scenes/SandboxScene.h"
 #include "game/scenes/SceneFlow.h"
@@ -432,7 +433,7 @@ public:
         state.counters["particles"] = static_cast<double>(particles);
         state.counters["ship_groups"] = shipWatch.fired;
         state.counters["event_groups"] = eventWatch.fired;
-        state.counters["weighted_level"] = EntityManager::Get().GetWeightedLevel();
+        state.counters["weighted_level"] = GetWeightedLevel();
         state.counters["player_tiles"] =
             player != nullptr ? static_cast<double>(player->GetComponent<Ship>()->buildings.size()) : 0.0;
         state.counters["flight_s"] = static_cast<double>(frames) * Dt;

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/input/InputSystem.h"
 #include "game/RunState.h"
+#include "game/economy/WeightedLevel.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
 #include "game/scenes/StationSelectable.h"
@@ -282,7 +283,7 @@ bool Player::Fly(RunRecord& record)
     record.gunsAtLaunch = CountGuns(*ship);
     record.shipValue = ShipValue(*ship);
     record.moneyAtLaunch = Controller(player)->money;
-    record.weightedLevel = entities.GetWeightedLevel();
+    record.weightedLevel = GetWeightedLevel();
     record.level = Controller(player)->currentLevel;
     record.difficulty = CurrentDifficulty();
 

@@ -2,7 +2,6 @@
 
 #include "ecs/entity_manager/EntityPool.h"
 #include "engine/Trace.h"
-#include "game/economy/GeneralBalancing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +9,6 @@
 
 namespace
 {
-// The player's worth: the purse plus what the ship would cost to build again.
-float ShipValueWithPurse(Entity& ship, float money)
-{
-    const Ship* hull = ship.GetComponent<Ship>();
-    return hull != nullptr ? hull->ShipValue(money) : money;
-}
-
 bool IsManager(const std::string& name)
 {
     return name == "ProjectileManager" || name == "ParticleManager";
@@ -38,16 +30,6 @@ std::unique_ptr<Entity> ReadArchetype(const std::string& path)
         return nullptr;
     }
 }
-}
-
-int WeightedLevelBonus(float worth)
-{
-    // A purse in debt (or a damaged save) is worth nothing; the root of a negative number
-    // is not a level.
-    if (!(worth > 0.0f))
-        return 0;
-    const float bonus = std::pow(worth, moneyLevelFactor) / moneyLevelScale;
-    return std::isfinite(bonus) ? static_cast<int>(std::min(bonus, 1.0e6f)) : 0;
 }
 
 EntityManager& EntityManager::Get()
@@ -275,18 +257,6 @@ Entity* EntityManager::GetPlayerShip() const
         if (live(*record->entity))
             return record->entity.get();
     return nullptr;
-}
-
-int EntityManager::GetWeightedLevel() const
-{
-    Entity* ship = GetPlayerShip();
-    if (ship == nullptr)
-    {
-        Trace("PlayerShip not found in GetWeightedLevel");
-        return 1;
-    }
-    const PlayerShipController& controller = *ship->GetComponent<PlayerShipController>();
-    return controller.currentLevel + WeightedLevelBonus(ShipValueWithPurse(*ship, controller.money));
 }
 
 std::vector<Entity*> EntityManager::EntitiesInDrawOrder() const

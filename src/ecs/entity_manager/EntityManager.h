@@ -13,9 +13,6 @@
 
 class EntityPool;
 
-// The levels a player's worth (money plus what the ship cost) adds to the current level.
-int WeightedLevelBonus(float worth);
-
 // Owns the archetypes (prototype entities read from the "Entities" folder) and the managed
 // entities, which update in ascending updateLevel and draw in ascending zLevel (equal keys
 // in order of arrival), are found by name, and are deleted once destroyed.
@@ -62,7 +59,6 @@ public:
     // it dies or an entity joins, leaves or is renamed (a controller given to a managed
     // entity later is seen from then on).
     Entity* GetPlayerShip() const;
-    int GetWeightedLevel() const;
 
     const Archetype* FindArchetype(const std::string& name) const;
     // Managed entities in draw order.

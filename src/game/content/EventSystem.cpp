@@ -7,6 +7,7 @@
 #include "game/RunState.h"
 #include "game/content/EventsConfig.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/economy/WeightedLevel.h"
 
 #include <algorithm>
 #include <numeric>
@@ -71,7 +72,7 @@ void EventSystem::Advance(Timeline& timeline, float dt)
     const Difficulty difficulty = RunDifficulty();
     if (!StepTimeline(timeline, dt, RateFactor(difficulty)))
         return;
-    const int level = EntityManager::Get().GetWeightedLevel();
+    const int level = GetWeightedLevel();
     bool aboveMax = false;
     const EventGroup* group = ChooseGroup(timeline, level, difficulty, aboveMax);
     if (group == nullptr)

@@ -14,6 +14,7 @@
 #include "game/RunState.h"
 #include "game/economy/Delivery.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/economy/WeightedLevel.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/scenes/StationNode.h"
@@ -293,7 +294,7 @@ void RewardScene::Leave()
     state.leaving = true;
     Entity* player = EntityManager::Get().GetPlayerShip();
     const PlayerShipController* controller = ControllerOf(player);
-    const int level = controller != nullptr ? controller->currentLevel : EntityManager::Get().GetWeightedLevel();
+    const int level = controller != nullptr ? controller->currentLevel : GetWeightedLevel();
     const bool victory = DeliveryWinsTheCampaign(level, endlessMode);
     if (!transitionActive)
     {

@@ -1,6 +1,7 @@
 #include "ecs/entity_manager/EntityManager.h"
 
 #include "engine/SavePath.h"
+#include "game/economy/WeightedLevel.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
@@ -151,7 +152,7 @@ TEST(EntityManager, ABrokenArchetypeIsSkippedWithItsPathInTheTrace)
 TEST(EntityManager, WeightedLevelAddsTheRootOfThePlayersWorth)
 {
     EntityManager& manager = EntityManager::Get();
-    EXPECT_EQ(manager.GetWeightedLevel(), 1) << "no ship";
+    EXPECT_EQ(GetWeightedLevel(), 1) << "no ship";
     auto ship = std::make_unique<Entity>();
     ship->name = "Hull";
     PlayerShipController controller;
@@ -160,7 +161,7 @@ TEST(EntityManager, WeightedLevelAddsTheRootOfThePlayersWorth)
     ship->AddComponent(controller);
     Entity* added = manager.AddEntity(std::move(ship));
     EXPECT_EQ(manager.GetPlayerShip(), added) << "any entity with the controller will do";
-    EXPECT_EQ(manager.GetWeightedLevel(), 5);
+    EXPECT_EQ(GetWeightedLevel(), 5);
     EXPECT_EQ(WeightedLevelBonus(1599.0f), 1);
 }
 
