@@ -380,6 +380,7 @@ public:
             double ignored = 0.0;
             double* current = &ignored;
             lap(ignored);
+            const std::optional<EntityView> view = EntityManager::Get().CameraView();
             for (Entity* entity : inOrder)
             {
                 if (entity->isDestroyed)
@@ -391,7 +392,7 @@ public:
                     lap(*current);
                     current = kind;
                 }
-                entity->Draw();
+                entity->Draw(view ? &*view : nullptr);
             }
             lap(*current);
         }

@@ -51,6 +51,12 @@ Engine::Engine()
     // The turrets are known before the archetypes that mount them are read.
     LoadTurretDefinitions();
     EntityManager::Get().SetPool(&ProjectileManager::Get());
+    EntityManager::Get().cameraView = []() -> std::optional<EntityView>
+    {
+        if (currentCamera == nullptr)
+            return std::nullopt;
+        return EntityView{currentCamera->position, currentCamera->currentZoom, screenWidth, screenHeight};
+    };
     AddSystem(EntityManager::Get());
     AddSystem(ShipCollisionSystem::Get());
     ShipCollisionSystem::Get().bounce = shipBounce;

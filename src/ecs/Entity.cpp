@@ -1,8 +1,5 @@
 #include "ecs/Entity.h"
 
-#include "engine/FrameState.h"
-#include "graphics/CameraManager.h"
-
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -54,11 +51,10 @@ bool Entity::InView(Vec2f position, bool exempt, Vec2f cameraPosition, float cam
     return r * r >= distanceSquared || exempt;
 }
 
-void Entity::Draw()
+void Entity::Draw(const EntityView* view)
 {
-    if (const Transform* transform = GetComponent<Transform>(); transform != nullptr && currentCamera != nullptr)
-        if (!InView(transform->position, alwaysRender, currentCamera->position, currentCamera->currentZoom, screenWidth,
-                    screenHeight))
+    if (const Transform* transform = GetComponent<Transform>(); transform != nullptr && view != nullptr)
+        if (!InView(transform->position, alwaysRender, view->position, view->zoom, view->width, view->height))
             return;
     for (ComponentVariant& c : components)
         AsComponent(c).Draw(*this);

@@ -1,9 +1,20 @@
 #pragma once
 
 #include "ecs/ComponentVariant.h"
+#include "engine/Vec2.h"
 
 #include <string>
 #include <vector>
+
+// What the camera sees, for leaving out entities beyond it: where it looks, its zoom and the
+// screen's size in pixels.
+struct EntityView
+{
+    Vec2f position;
+    float zoom = 1.0f;
+    int width = 0;
+    int height = 0;
+};
 
 // A game object: a named, ordered bag of components held by value. It has no behaviour of
 // its own and forwards the lifecycle hooks to its components in list order.
@@ -61,8 +72,8 @@ public:
     // Walks only the components present when it starts; hooks must not add or remove
     // components of their own entity here.
     void Update(float dt);
-    // Skipped when the entity's transform is out of the current camera's view.
-    void Draw();
+    // Skipped when a view is given and the entity's transform is out of it.
+    void Draw(const EntityView* view = nullptr);
     void Exit();
     // The entity is about to be deleted: components release what would outlive them (sound
     // channels that never end by themselves, pending timers).

@@ -195,9 +195,10 @@ void EntityManager::Draw()
     // A button's click runs inside its entity's Draw and may make entities; they join the
     // order now and are drawn from the next frame.
     drawSnapshot.assign(drawOrder.Items().begin(), drawOrder.Items().end());
+    const std::optional<EntityView> view = CameraView();
     for (ManagedEntity* record : drawSnapshot)
         if (!record->entity->isDestroyed)
-            record->entity->Draw();
+            record->entity->Draw(view ? &*view : nullptr);
 }
 
 void EntityManager::Exit()

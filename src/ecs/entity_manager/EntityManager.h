@@ -5,7 +5,9 @@
 #include "ecs/entity_manager/ManagedEntity.h"
 #include "engine/ISystem.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -63,6 +65,12 @@ public:
     const Archetype* FindArchetype(const std::string& name) const;
     // Managed entities in draw order.
     std::vector<Entity*> EntitiesInDrawOrder() const;
+
+    // Where the camera looks, set by the composition root; none (or no function) draws every
+    // entity wherever it is.
+    std::function<std::optional<EntityView>()> cameraView;
+    // The view the entities are drawn for this frame.
+    std::optional<EntityView> CameraView() const { return cameraView ? cameraView() : std::nullopt; }
     // Visits every managed entity in draw order without allocating; the visit must not
     // add or remove entities.
     template <typename Visit>

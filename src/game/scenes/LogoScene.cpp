@@ -6,6 +6,8 @@
 #include "ui/UiAnchor.h"
 #include "ui/UiImage.h"
 
+#include <optional>
+
 namespace
 {
 std::unique_ptr<Entity> LogoImage(const char* name, const char* path, const char* anchor, Vec2f offset, Vec2f size,
@@ -89,9 +91,10 @@ void LogoScene::Update(float dt)
 
 void LogoScene::Draw()
 {
+    const std::optional<EntityView> view = EntityManager::Get().CameraView();
     for (Entity* logo : {makerLogo.get(), copyright.get(), audioCard.get()})
         if (logo != nullptr)
-            logo->Draw();
+            logo->Draw(view ? &*view : nullptr);
 }
 
 void LogoScene::Exit()
