@@ -3,20 +3,15 @@
 #include "engine/JsonFields.h"
 
 #include "ecs/Entity.h"
-#include "graphics/TextureCache.h"
 #include "physics/CollisionCellSize.h"
 
 #include <algorithm>
-
-Texture* CircleCollider::debugMarker = nullptr;
 
 void CircleCollider::Load(Entity& owner)
 {
     const Transform* transform = owner.GetComponent<Transform>();
     const float width = transform != nullptr ? transform->size.x : Transform{}.size.x;
     collisionCellSize = std::max(collisionCellSize, radius * width);
-    if (debugMarker == nullptr)
-        debugMarker = GetTexture(ColliderMarkerPath, 1, 1, true);
 }
 
 namespace

@@ -4,10 +4,6 @@
 #include "engine/Json.h"
 #include "engine/Vec2.h"
 
-struct Texture;
-
-inline constexpr const char* ColliderMarkerPath = "Assets/Debug/Center.png";
-
 // A circle the projectile pass tests for hits.
 class CircleCollider : public ComponentBase<CircleCollider>
 {
@@ -17,12 +13,8 @@ public:
     float radius = 0.0f;
     Vec2f offsetPosition;
 
-    // Grows the broad-phase cell to this collider's diameter and loads the marker the
-    // collider debug view draws.
+    // Grows the broad-phase cell to this collider's diameter.
     void Load(Entity& owner) override;
-
-    // The marker image, loaded by the first collider; null before that.
-    static Texture* debugMarker;
 };
 
 // {"offsetPosition": [x, y], "radius": number}; missing keys keep their value.

@@ -3,7 +3,7 @@
 #include "engine/JsonFields.h"
 
 #include "ecs/Entity.h"
-#include "game/economy/GeneralBalancing.h"
+#include "physics/Drag.h"
 #include "physics/Physics.h"
 
 #include <cmath>

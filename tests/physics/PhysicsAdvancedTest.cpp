@@ -3,7 +3,7 @@
 #include "ecs/Entity.h"
 #include "ecs/serialization/EntityJson.h"
 #include "engine/SavePath.h"
-#include "game/economy/GeneralBalancing.h"
+#include "physics/Drag.h"
 #include "physics/Physics.h"
 #include "physics/Transform.h"
 #include "support/TestEnvironment.h"

@@ -20,7 +20,6 @@ float moneyLevelScale = 20.0f;
 float levelBonusConstant = 1.0f;
 float refundFactor = 0.5f;
 float destroyPayoutFactor = 0.5f;
-float dragCoefficient = 0.1f;
 float shipBounce = 0.0f;
 float endPointDistance = 5000.0f;
 std::string playerShipArchetype = "EmptyPlayerShip";

@@ -3,6 +3,7 @@
 #include "engine/config/ConfigTable.h"
 #include "game/content/Difficulty.h"
 #include "game/economy/AugmentList.h"
+#include "physics/Drag.h" // dragCoefficient, which this file sets
 
 #include <cstdint>
 #include <map>
@@ -20,8 +21,7 @@ extern float moneyLevelScale;                              // divisor of that te
 extern float levelBonusConstant;                           // delivery bonus per level
 extern float refundFactor;                                 // share of a lost player tile's cost paid back
 extern float destroyPayoutFactor;                          // share of a destroyed enemy tile's cost paid out
-extern float dragCoefficient;
-extern float shipBounce; // share of two ships' closing speed they part with after a bump: 0 none, 1 all
+extern float shipBounce;       // share of two ships' closing speed they part with after a bump: 0 none, 1 all
 extern float endPointDistance; // the hazard fields reach this distance + 5000
 extern std::string playerShipArchetype;
 extern std::int32_t maximumLevel;   // victory after this many deliveries

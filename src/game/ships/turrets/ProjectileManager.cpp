@@ -9,6 +9,7 @@
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
 #include "physics/CircleCollider.h"
 #include "physics/ProjectileContacts.h"
@@ -167,6 +168,7 @@ void ProjectileManager::DrawThroughTextureUnits()
 
 void ProjectileManager::DrawColliders() const
 {
+    const Texture* marker = GetTexture("Assets/Debug/Center.png", 1, 1, true);
     for (const ProjectileColliderInfo& record : colliders)
     {
         const Transform* transform = record.entity->GetComponent<Transform>();
@@ -174,7 +176,7 @@ void ProjectileManager::DrawColliders() const
             continue;
         const float size = transform->size.x * record.collider->radius;
         DrawMesh(shaders.texture, transform->position + record.collider->offsetPosition, {size, size}, 0.0f,
-                 GetSpriteQuad(), CircleCollider::debugMarker, 0, 1, 1);
+                 GetSpriteQuad(), marker, 0, 1, 1);
     }
 }
 

@@ -1,0 +1,3 @@
+#include "physics/Drag.h"
+
+float dragCoefficient = 0.1f;
