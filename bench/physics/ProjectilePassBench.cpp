@@ -1,11 +1,11 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "game/ships/ProjectileShipHits.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ai/EnemyShipController.h"
 #include "game/ships/turrets/Projectile.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"
-#include "physics/ProjectileShipHits.h"
 
 #include "../BenchClock.h"
 #include "ShotField.h"

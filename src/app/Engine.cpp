@@ -16,6 +16,7 @@
 #include "game/scenes/StationDescriptionsConfig.h"
 #include "game/scenes/TutorialTextSystem.h"
 #include "game/ships/BuildingsConfig.h"
+#include "game/ships/ShipCollisionSystem.h"
 #include "game/ships/TileDestruction.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "game/ships/turrets/TurretDefinitions.h"
@@ -26,7 +27,6 @@
 #include "graphics/PostProcessor.h"
 #include "graphics/ScreenSpace.h"
 #include "particles/ParticleManager.h"
-#include "physics/ShipCollisionSystem.h"
 #include "ui/CheatSystem.h"
 #include "ui/UiSystem.h"
 

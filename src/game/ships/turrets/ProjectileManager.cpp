@@ -1,6 +1,7 @@
 #include "game/ships/turrets/ProjectileManager.h"
 
 #include "engine/input/InputSystem.h"
+#include "game/ships/ProjectileShipHits.h"
 #include "game/ships/ShowColliders.h"
 #include "graphics/DrawMesh.h"
 #include "graphics/GL.h"
@@ -13,7 +14,6 @@
 #include "graphics/WindowState.h"
 #include "physics/CircleCollider.h"
 #include "physics/ProjectileContacts.h"
-#include "physics/ProjectileShipHits.h"
 
 #include <algorithm>
 #include <chrono>

@@ -12,10 +12,10 @@
 
 #include "engine/GameFlow.h"
 #include "engine/Random.h"
+#include "game/ships/ShipCollisionSystem.h"
 #include "game/ships/turrets/TurretInstance.h"
 #include "graphics/Texture.h"
 #include "physics/Rotation.h"
-#include "physics/ShipCollisionSystem.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 

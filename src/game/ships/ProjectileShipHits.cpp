@@ -1,4 +1,4 @@
-#include "physics/ProjectileShipHits.h"
+#include "game/ships/ProjectileShipHits.h"
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"

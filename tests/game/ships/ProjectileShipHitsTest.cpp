@@ -1,7 +1,7 @@
-#include "physics/ProjectileShipHits.h"
+#include "game/ships/ProjectileShipHits.h"
 
-#include "game/economy/GeneralBalancing.h"
 #include "game/RunState.h"
+#include "game/economy/GeneralBalancing.h"
 #include "game/ships/BuildingsConfig.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"

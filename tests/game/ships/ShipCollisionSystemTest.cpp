@@ -1,4 +1,4 @@
-#include "physics/ShipCollisionSystem.h"
+#include "game/ships/ShipCollisionSystem.h"
 
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
