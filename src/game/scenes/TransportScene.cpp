@@ -22,7 +22,6 @@
 #include "game/ships/DefaultSound.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
-#include "game/ships/ai/SwarmingShipAI.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/turrets/ProjectileManager.h"
 #include "graphics/CameraManager.h"
