@@ -12,8 +12,10 @@
 //     constexpr auto TransformFields = std::tuple{
 //         Field("pos", &Transform::position), Field("size", &Transform::size),
 //         Angle("rotation", &Transform::rotation)};
-//     void to_json(Json& j, const Transform& t) { WriteFields(j, t, TransformFields); }
-//     void from_json(const Json& j, Transform& t) { ReadFields(j, t, TransformFields); }
+//     QUILLANE_JSON_FROM_FIELDS(Transform, TransformFields)
+//
+// which defines the to_json and from_json the JSON library looks for. A type that checks or
+// derives more on read writes those two itself, around WriteFields and ReadFields.
 //
 // On read a missing key keeps the value the record already holds (for a fresh record, its
 // default); a present key is read into that value, so a nested record keeps what its own
@@ -124,3 +126,14 @@ void ReadFields(const Json& j, T& value, const Fields& fields)
         std::apply([&](const auto&... field) { (field.Read(j, value), ...); }, fields);
     }
 }
+
+// The JSON library's to_json and from_json of Type: its field table, nothing more.
+#define QUILLANE_JSON_FROM_FIELDS(Type, fields)                                                                        \
+    void to_json(Json& j, const Type& value)                                                                           \
+    {                                                                                                                  \
+        WriteFields(j, value, fields);                                                                                 \
+    }                                                                                                                  \
+    void from_json(const Json& j, Type& value)                                                                         \
+    {                                                                                                                  \
+        ReadFields(j, value, fields);                                                                                  \
+    }

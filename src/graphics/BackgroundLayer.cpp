@@ -2,8 +2,6 @@
 
 #include "engine/JsonFields.h"
 
-namespace
-{
 constexpr auto BackgroundLayerFields =
     std::tuple{Field("image", &BackgroundLayer::image),
                Field("tint", &BackgroundLayer::tint),
@@ -20,14 +18,5 @@ constexpr auto BackgroundLayerFields =
                Field("followsCamera", &BackgroundLayer::followsCamera),
                Field("doesParallax", &BackgroundLayer::doesParallax),
                Field("name", &BackgroundLayer::name)};
-}
 
-void to_json(Json& j, const BackgroundLayer& layer)
-{
-    WriteFields(j, layer, BackgroundLayerFields);
-}
-
-void from_json(const Json& j, BackgroundLayer& layer)
-{
-    ReadFields(j, layer, BackgroundLayerFields);
-}
+QUILLANE_JSON_FROM_FIELDS(BackgroundLayer, BackgroundLayerFields)

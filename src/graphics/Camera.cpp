@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace
-{
 constexpr auto CameraFields = std::tuple{Field("name", &Camera::name),
                                          Field("position", &Camera::position),
                                          Field("baseSpeed", &Camera::baseSpeed),
@@ -24,14 +22,5 @@ constexpr auto CameraFields = std::tuple{Field("name", &Camera::name),
                                          Field("lockedOnPlayerShip", &Camera::lockedOnPlayerShip),
                                          Field("playerCanDrag", &Camera::playerCanDrag),
                                          Field("boundNearShip", &Camera::boundNearShip)};
-}
 
-void to_json(Json& j, const Camera& camera)
-{
-    WriteFields(j, camera, CameraFields);
-}
-
-void from_json(const Json& j, Camera& camera)
-{
-    ReadFields(j, camera, CameraFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Camera, CameraFields)

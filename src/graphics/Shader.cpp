@@ -32,6 +32,20 @@ void Report(const std::string& what, const std::string& detail, std::string* pro
         *problem = "The shader " + what + ". Reinstall the game.";
 }
 
+// Nothing when the shader or program's status (GL_COMPILE_STATUS, GL_LINK_STATUS) is set;
+// otherwise its info log, as the detail of a report.
+template <typename GetStatus, typename GetLog>
+std::optional<std::string> FailureLog(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog)
+{
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok == GL_TRUE)
+        return std::nullopt;
+    char log[InfoLogLength] = {};
+    getLog(object, InfoLogLength, nullptr, log);
+    return std::string(" (") + log + ")";
+}
+
 GLuint CompileShader(GLenum kind, const std::string& path, std::string* problem, const std::string& prelude = "")
 {
     std::optional<std::string> source = ReadTextFile(path);
@@ -49,13 +63,10 @@ GLuint CompileShader(GLenum kind, const std::string& path, std::string* problem,
     const char* text = source->c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
+    const std::optional<std::string> log = FailureLog(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    if (!log)
         return shader;
-    char log[InfoLogLength] = {};
-    glGetShaderInfoLog(shader, InfoLogLength, nullptr, log);
-    Report(path + " did not compile", std::string(" (") + log + ")", problem);
+    Report(path + " did not compile", *log, problem);
     glDeleteShader(shader);
     return 0;
 }
@@ -80,14 +91,10 @@ unsigned LoadShaderProgram(const std::string& vertexName, const std::string& fra
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE)
+    const std::optional<std::string> log = FailureLog(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    if (!log)
         return program;
-    char log[InfoLogLength] = {};
-    glGetProgramInfoLog(program, InfoLogLength, nullptr, log);
-    Report("Shaders/" + vertexName + ".vert with " + fragmentName + ".frag did not link", std::string(" (") + log + ")",
-           problem);
+    Report("Shaders/" + vertexName + ".vert with " + fragmentName + ".frag did not link", *log, problem);
     glDeleteProgram(program);
     return 0;
 }

@@ -52,12 +52,4 @@ constexpr auto SpriteFields =
                Field("frameIndex", &Sprite::frameIndex), Field("offsetTransform", &Sprite::offsetTransform)};
 }
 
-void to_json(Json& j, const Sprite& sprite)
-{
-    WriteFields(j, sprite, SpriteFields);
-}
-
-void from_json(const Json& j, Sprite& sprite)
-{
-    ReadFields(j, sprite, SpriteFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Sprite, SpriteFields)

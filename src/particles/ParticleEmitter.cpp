@@ -4,8 +4,6 @@
 
 #include "graphics/TextureJson.h"
 
-namespace
-{
 constexpr auto ParticleEmitterFields =
     std::tuple{Field("spawnRate", &ParticleEmitter::spawnRate),
                Field("rangeBox", &ParticleEmitter::rangeBox),
@@ -35,14 +33,5 @@ constexpr auto ParticleEmitterFields =
                Field("affectedByParentRotation", &ParticleEmitter::affectedByParentRotation),
                Field("alwaysEmit", &ParticleEmitter::alwaysEmit),
                TextureRef("texture", &ParticleEmitter::texture)};
-}
 
-void to_json(Json& j, const ParticleEmitter& emitter)
-{
-    WriteFields(j, emitter, ParticleEmitterFields);
-}
-
-void from_json(const Json& j, ParticleEmitter& emitter)
-{
-    ReadFields(j, emitter, ParticleEmitterFields);
-}
+QUILLANE_JSON_FROM_FIELDS(ParticleEmitter, ParticleEmitterFields)

@@ -31,20 +31,9 @@ void RandomProperties::Init(Entity& owner)
         transform->rotation = RandomFloat(0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
 }
 
-namespace
-{
 constexpr auto RandomPropertiesFields =
     std::tuple{Field("filePaths", &RandomProperties::filePaths), Field("sizeMin", &RandomProperties::sizeMin),
                Field("sizeMax", &RandomProperties::sizeMax), Field("randomRotation", &RandomProperties::randomRotation),
                Field("preserveAspectRatio", &RandomProperties::preserveAspectRatio)};
-}
 
-void to_json(Json& j, const RandomProperties& properties)
-{
-    WriteFields(j, properties, RandomPropertiesFields);
-}
-
-void from_json(const Json& j, RandomProperties& properties)
-{
-    ReadFields(j, properties, RandomPropertiesFields);
-}
+QUILLANE_JSON_FROM_FIELDS(RandomProperties, RandomPropertiesFields)

@@ -14,18 +14,7 @@ void CircleCollider::Load(Entity& owner)
     collisionCellSize = std::max(collisionCellSize, radius * width);
 }
 
-namespace
-{
 constexpr auto CircleColliderFields =
     std::tuple{Field("offsetPosition", &CircleCollider::offsetPosition), Field("radius", &CircleCollider::radius)};
-}
 
-void to_json(Json& j, const CircleCollider& collider)
-{
-    WriteFields(j, collider, CircleColliderFields);
-}
-
-void from_json(const Json& j, CircleCollider& collider)
-{
-    ReadFields(j, collider, CircleColliderFields);
-}
+QUILLANE_JSON_FROM_FIELDS(CircleCollider, CircleColliderFields)

@@ -24,17 +24,6 @@ void Physics::Update(Entity& owner, float dt)
         transform->position += velocity * dt;
 }
 
-namespace
-{
 constexpr auto PhysicsFields = std::tuple{Field("velocity", &Physics::velocity)};
-}
 
-void to_json(Json& j, const Physics& physics)
-{
-    WriteFields(j, physics, PhysicsFields);
-}
-
-void from_json(const Json& j, Physics& physics)
-{
-    ReadFields(j, physics, PhysicsFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Physics, PhysicsFields)

@@ -29,20 +29,9 @@ void PhysicsAdvanced::Update(Entity& owner, float dt)
         transform->position = {};
 }
 
-namespace
-{
 constexpr auto PhysicsAdvancedFields =
     std::tuple{Field("velocity", &PhysicsAdvanced::velocity), Field("acceleration", &PhysicsAdvanced::acceleration),
                Angle("rotationalVelocity", &PhysicsAdvanced::rotationalVelocity),
                Angle("rotationalAcceleration", &PhysicsAdvanced::rotationalAcceleration)};
-}
 
-void to_json(Json& j, const PhysicsAdvanced& physics)
-{
-    WriteFields(j, physics, PhysicsAdvancedFields);
-}
-
-void from_json(const Json& j, PhysicsAdvanced& physics)
-{
-    ReadFields(j, physics, PhysicsAdvancedFields);
-}
+QUILLANE_JSON_FROM_FIELDS(PhysicsAdvanced, PhysicsAdvancedFields)

@@ -2,8 +2,6 @@
 
 #include "engine/JsonFields.h"
 
-namespace
-{
 constexpr auto ButtonStyleFields = std::tuple{Field("borderStroke", &ButtonStyle::borderStroke),
                                               Field("borderCornerRadius", &ButtonStyle::borderCornerRadius),
                                               Field("fillColor", &ButtonStyle::fillColor),
@@ -16,14 +14,5 @@ constexpr auto ButtonStyleFields = std::tuple{Field("borderStroke", &ButtonStyle
                                               Field("textHoverColor", &ButtonStyle::textHoverColor),
                                               Field("textClickedColor", &ButtonStyle::textClickedColor),
                                               Field("fontID", &ButtonStyle::fontID)};
-}
 
-void to_json(Json& j, const ButtonStyle& style)
-{
-    WriteFields(j, style, ButtonStyleFields);
-}
-
-void from_json(const Json& j, ButtonStyle& style)
-{
-    ReadFields(j, style, ButtonStyleFields);
-}
+QUILLANE_JSON_FROM_FIELDS(ButtonStyle, ButtonStyleFields)

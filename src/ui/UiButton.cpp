@@ -7,22 +7,11 @@
 
 #include <algorithm>
 
-namespace
-{
 constexpr auto UiButtonFields = std::tuple_cat(UiFields, std::tuple{UiAnchorField, Field("label", &UiButton::label),
                                                                     Field("imageFilepath", &UiButton::imageFilepath),
                                                                     Field("style", &UiButton::style)});
-}
 
-void to_json(Json& j, const UiButton& button)
-{
-    WriteFields(j, button, UiButtonFields);
-}
-
-void from_json(const Json& j, UiButton& button)
-{
-    ReadFields(j, button, UiButtonFields);
-}
+QUILLANE_JSON_FROM_FIELDS(UiButton, UiButtonFields)
 
 void UiButton::Load(Entity&)
 {

@@ -10,22 +10,11 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace
-{
 constexpr auto UiImageFields =
     std::tuple_cat(UiFields, std::tuple{UiAnchorField, Field("imageFilepath", &UiImage::imageFilepath),
                                         Field("style", &UiImage::style)});
-}
 
-void to_json(Json& j, const UiImage& image)
-{
-    WriteFields(j, image, UiImageFields);
-}
-
-void from_json(const Json& j, UiImage& image)
-{
-    ReadFields(j, image, UiImageFields);
-}
+QUILLANE_JSON_FROM_FIELDS(UiImage, UiImageFields)
 
 void UiImage::Update(Entity&, float dt)
 {

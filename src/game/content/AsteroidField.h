@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ecs/Component.h"
 #include "game/content/HazardField.h"
 
 // Streams asteroids across the play area.
-class AsteroidField : public ComponentBase<AsteroidField>, public HazardField
+class AsteroidField : public StreamedField<AsteroidField>
 {
 public:
     static const Kind FieldKind;
-
-    void Load(Entity& owner) override { LoadField(owner, FieldKind); }
-    void Init(Entity& owner) override { InitField(owner, FieldKind); }
-    void Update(Entity& owner, float dt) override { UpdateField(owner, dt); }
 };

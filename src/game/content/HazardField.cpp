@@ -160,12 +160,4 @@ void HazardField::UpdateField(Entity& owner, float dt)
         TurretUpdate(turret, *transform, dt, nullptr, 1.0f, 1.0f);
 }
 
-void to_json(Json& j, const HazardField& field)
-{
-    WriteFields(j, field, HazardFieldFields);
-}
-
-void from_json(const Json& j, HazardField& field)
-{
-    ReadFields(j, field, HazardFieldFields);
-}
+QUILLANE_JSON_FROM_FIELDS(HazardField, HazardFieldFields)

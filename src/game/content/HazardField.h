@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Component.h"
 #include "engine/Json.h"
 #include "game/ships/turrets/TurretInstance.h"
 
@@ -49,3 +50,13 @@ float FieldRadius();
 // {"projectileDensity", "speed", "spawner": turret instance}.
 void to_json(Json& j, const HazardField& field);
 void from_json(const Json& j, HazardField& field);
+
+// A field's component: Derived names the Kind it streams as its FieldKind.
+template <typename Derived>
+class StreamedField : public ComponentBase<Derived>, public HazardField
+{
+public:
+    void Load(Entity& owner) override { LoadField(owner, Derived::FieldKind); }
+    void Init(Entity& owner) override { InitField(owner, Derived::FieldKind); }
+    void Update(Entity& owner, float dt) override { UpdateField(owner, dt); }
+};

@@ -20,22 +20,11 @@
 #include <numbers>
 #include <vector>
 
-namespace
-{
 constexpr auto MineFields =
     std::tuple{Field("triggerRadius", &Mine::triggerRadius), Field("timer", &Mine::timer),
                Field("damage", &Mine::damage), Field("explosionRadius", &Mine::explosionRadius)};
-}
 
-void to_json(Json& j, const Mine& mine)
-{
-    WriteFields(j, mine, MineFields);
-}
-
-void from_json(const Json& j, Mine& mine)
-{
-    ReadFields(j, mine, MineFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Mine, MineFields)
 
 namespace
 {

@@ -9,23 +9,12 @@
 
 #include <cmath>
 
-namespace
-{
 constexpr auto SpawnerFields =
     std::tuple{Field("spawnCount", &Spawner::spawnCount), Field("spawnRate", &Spawner::spawnRate),
                Field("spawnAtPosition", &Spawner::spawnAtPosition),
                Field("destroyAfterSpawn", &Spawner::destroyAfterSpawn), Field("archetypes", &Spawner::archetypes)};
-}
 
-void to_json(Json& j, const Spawner& spawner)
-{
-    WriteFields(j, spawner, SpawnerFields);
-}
-
-void from_json(const Json& j, Spawner& spawner)
-{
-    ReadFields(j, spawner, SpawnerFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Spawner, SpawnerFields)
 
 void Spawner::Update(Entity& owner, float dt)
 {

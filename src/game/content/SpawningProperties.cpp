@@ -20,15 +20,7 @@ constexpr auto SpawningPropertiesFields =
                Angle("spawnSpread", &SpawningProperties::spawnSpread)};
 }
 
-void to_json(Json& j, const SpawningProperties& properties)
-{
-    WriteFields(j, properties, SpawningPropertiesFields);
-}
-
-void from_json(const Json& j, SpawningProperties& properties)
-{
-    ReadFields(j, properties, SpawningPropertiesFields);
-}
+QUILLANE_JSON_FROM_FIELDS(SpawningProperties, SpawningPropertiesFields)
 
 void SpawningProperties::Init(Entity& owner)
 {

@@ -4,19 +4,8 @@
 
 #include <string>
 
-namespace
-{
 constexpr auto TimelineFields =
     std::tuple{Field("alwaysSpawn", &Timeline::alwaysSpawn), Field("timeBefore", &Timeline::timeBefore),
                Field("timeBetween", &Timeline::timeBetween), Field("groups", &Timeline::groups)};
-}
 
-void to_json(Json& j, const Timeline& timeline)
-{
-    WriteFields(j, timeline, TimelineFields);
-}
-
-void from_json(const Json& j, Timeline& timeline)
-{
-    ReadFields(j, timeline, TimelineFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Timeline, TimelineFields)

@@ -35,19 +35,8 @@ void from_json(const Json& j, TimelineTimer::State& state)
             state = value;
 }
 
-namespace
-{
 constexpr auto TimelineTimerFields =
     std::tuple{Field("timerState", &TimelineTimer::timerState), Field("duration", &TimelineTimer::duration),
                Field("currentTime", &TimelineTimer::currentTime)};
-}
 
-void to_json(Json& j, const TimelineTimer& timer)
-{
-    WriteFields(j, timer, TimelineTimerFields);
-}
-
-void from_json(const Json& j, TimelineTimer& timer)
-{
-    ReadFields(j, timer, TimelineTimerFields);
-}
+QUILLANE_JSON_FROM_FIELDS(TimelineTimer, TimelineTimerFields)

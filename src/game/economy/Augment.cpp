@@ -41,12 +41,4 @@ void ReadLevels(const Json& levels, Augment& augment)
 constexpr auto AugmentFields = std::tuple{Custom<Augment>("levels", WriteLevels, ReadLevels)};
 }
 
-void to_json(Json& j, const Augment& augment)
-{
-    WriteFields(j, augment, AugmentFields);
-}
-
-void from_json(const Json& j, Augment& augment)
-{
-    ReadFields(j, augment, AugmentFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Augment, AugmentFields)

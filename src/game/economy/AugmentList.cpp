@@ -64,12 +64,4 @@ constexpr auto AugmentListFields =
                Custom<AugmentList>("optionPicked", WriteOptionPicked, ReadOptionPicked)};
 }
 
-void to_json(Json& j, const AugmentList& list)
-{
-    WriteFields(j, list, AugmentListFields);
-}
-
-void from_json(const Json& j, AugmentList& list)
-{
-    ReadFields(j, list, AugmentListFields);
-}
+QUILLANE_JSON_FROM_FIELDS(AugmentList, AugmentListFields)

@@ -10,8 +10,6 @@
 
 #include "graphics/TextureJson.h"
 
-namespace
-{
 constexpr auto CashoutStationFields =
     std::tuple{TextureRef("baseTexture", &CashoutStation::baseTexture),
                TextureRef("circleTexture", &CashoutStation::circleTexture),
@@ -22,17 +20,8 @@ constexpr auto CashoutStationFields =
                Field("circleRotateSpeed", &CashoutStation::circleRotateSpeed),
                Field("baseSize", &CashoutStation::baseSize),
                Field("circleSize", &CashoutStation::circleSize)};
-}
 
-void to_json(Json& j, const CashoutStation& station)
-{
-    WriteFields(j, station, CashoutStationFields);
-}
-
-void from_json(const Json& j, CashoutStation& station)
-{
-    ReadFields(j, station, CashoutStationFields);
-}
+QUILLANE_JSON_FROM_FIELDS(CashoutStation, CashoutStationFields)
 
 void CashoutStation::Update(Entity&, float dt)
 {

@@ -25,8 +25,6 @@
 
 #include "graphics/TextureJson.h"
 
-namespace
-{
 constexpr auto StationSelectableFields =
     std::tuple{TextureRef("iconTexture", &StationSelectable::iconTexture),
                TextureRef("selectedIconTexture", &StationSelectable::selectedIconTexture),
@@ -34,17 +32,8 @@ constexpr auto StationSelectableFields =
                TextureRef("selectedLightTexture", &StationSelectable::selectedLightTexture),
                TextureRef("rotatingTexture", &StationSelectable::rotatingTexture),
                Field("rotatingSpeed", &StationSelectable::rotatingSpeed)};
-}
 
-void to_json(Json& j, const StationSelectable& station)
-{
-    WriteFields(j, station, StationSelectableFields);
-}
-
-void from_json(const Json& j, StationSelectable& station)
-{
-    ReadFields(j, station, StationSelectableFields);
-}
+QUILLANE_JSON_FROM_FIELDS(StationSelectable, StationSelectableFields)
 
 namespace
 {

@@ -60,12 +60,4 @@ constexpr auto ShipFields = std::tuple{Angle("forwardRotation", &Ship::forwardRo
                                        Field("augments", &Ship::augments)};
 }
 
-void to_json(Json& j, const Ship& ship)
-{
-    WriteFields(j, ship, ShipFields);
-}
-
-void from_json(const Json& j, Ship& ship)
-{
-    ReadFields(j, ship, ShipFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Ship, ShipFields)

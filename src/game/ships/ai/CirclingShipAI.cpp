@@ -10,8 +10,6 @@
 #include <cmath>
 #include <string>
 
-namespace
-{
 constexpr auto CirclingShipAIFields =
     std::tuple_cat(BaseShipAIFields, std::tuple{Field("goRight", &CirclingShipAI::goRight),
                                                 Field("activationDistance", &CirclingShipAI::activationDistance),
@@ -20,7 +18,6 @@ constexpr auto CirclingShipAIFields =
                                                 Field("accelerationFactor", &CirclingShipAI::accelerationFactor),
                                                 Field("rotationFactor", &CirclingShipAI::rotationFactor),
                                                 Field("bounceRange", &CirclingShipAI::bounceRange)});
-}
 
 void CirclingShipAI::WriteJson(Json& j) const
 {

@@ -71,15 +71,7 @@ constexpr auto EnemyShipControllerFields =
                Field("disabled", &EnemyShipController::disabled)};
 }
 
-void to_json(Json& j, const EnemyShipController& controller)
-{
-    WriteFields(j, controller, EnemyShipControllerFields);
-}
-
-void from_json(const Json& j, EnemyShipController& controller)
-{
-    ReadFields(j, controller, EnemyShipControllerFields);
-}
+QUILLANE_JSON_FROM_FIELDS(EnemyShipController, EnemyShipControllerFields)
 
 void EnemyShipController::Init(Entity& owner)
 {

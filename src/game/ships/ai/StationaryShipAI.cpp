@@ -4,11 +4,8 @@
 #include "game/ships/Ship.h"
 #include "game/ships/ai/ShipAISteering.h"
 
-namespace
-{
 constexpr auto StationaryShipAIFields =
     std::tuple_cat(BaseShipAIFields, std::tuple{Field("activateRadius", &StationaryShipAI::activateRadius)});
-}
 
 void StationaryShipAI::WriteJson(Json& j) const
 {

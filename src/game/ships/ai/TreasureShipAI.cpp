@@ -8,12 +8,9 @@
 #include "graphics/TextureCache.h"
 #include "particles/ParticleEmitter.h"
 
-namespace
-{
 constexpr auto TreasureShipAIFields =
     std::tuple_cat(BaseShipAIFields, std::tuple{Field("doesShoot", &TreasureShipAI::doesShoot),
                                                 Field("activateRadius", &TreasureShipAI::activateRadius)});
-}
 
 void TreasureShipAI::WriteJson(Json& j) const
 {

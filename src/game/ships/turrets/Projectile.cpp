@@ -41,18 +41,7 @@ Projectile& Projectile::operator=(const Projectile& other)
     return *this;
 }
 
-namespace
-{
 constexpr auto ProjectileFields = std::tuple{Field("speed", &Projectile::speed), Field("damage", &Projectile::damage),
                                              Field("lifeTime", &Projectile::lifeTime)};
-}
 
-void to_json(Json& j, const Projectile& projectile)
-{
-    WriteFields(j, projectile, ProjectileFields);
-}
-
-void from_json(const Json& j, Projectile& projectile)
-{
-    ReadFields(j, projectile, ProjectileFields);
-}
+QUILLANE_JSON_FROM_FIELDS(Projectile, ProjectileFields)

@@ -2,14 +2,11 @@
 
 #include "engine/JsonFields.h"
 
-namespace
-{
 constexpr auto ProjectileEntryFields =
     std::tuple{Field("name", &ProjectileEntry::name), Field("weight", &ProjectileEntry::weight),
                Field("damageMultiplier", &ProjectileEntry::damageMultiplier),
                Field("speedMultiplier", &ProjectileEntry::speedMultiplier),
                Field("lifeTimeMultiplier", &ProjectileEntry::lifeTimeMultiplier)};
-}
 
 void to_json(Json& j, const ProjectileEntry& entry)
 {

@@ -92,20 +92,9 @@ void ProjectileSpawner::Spawn(Entity& owner) const
     }
 }
 
-namespace
-{
 constexpr auto ProjectileSpawnerFields = std::tuple{
     Field("cooldownTimer", &ProjectileSpawner::cooldownTimer), Field("pointsPerSec", &ProjectileSpawner::pointsPerSec),
     Field("projectiles", &ProjectileSpawner::projectiles),
     Field("spawnSpeedIncrease", &ProjectileSpawner::spawnSpeedIncrease), Field("levelUp", &ProjectileSpawner::levelUp)};
-}
 
-void to_json(Json& j, const ProjectileSpawner& spawner)
-{
-    WriteFields(j, spawner, ProjectileSpawnerFields);
-}
-
-void from_json(const Json& j, ProjectileSpawner& spawner)
-{
-    ReadFields(j, spawner, ProjectileSpawnerFields);
-}
+QUILLANE_JSON_FROM_FIELDS(ProjectileSpawner, ProjectileSpawnerFields)

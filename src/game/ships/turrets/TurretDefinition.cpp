@@ -47,12 +47,4 @@ constexpr auto TurretDefinitionFields =
                Field("offsetTransform", &TurretDefinition::offsetTransform)};
 }
 
-void to_json(Json& j, const TurretDefinition& definition)
-{
-    WriteFields(j, definition, TurretDefinitionFields);
-}
-
-void from_json(const Json& j, TurretDefinition& definition)
-{
-    ReadFields(j, definition, TurretDefinitionFields);
-}
+QUILLANE_JSON_FROM_FIELDS(TurretDefinition, TurretDefinitionFields)
