@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev libbox2d-dev
   libgl1-mesa-dri libglx-mesa0 libgl-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

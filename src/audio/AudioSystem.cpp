@@ -5,6 +5,7 @@
 #include "audio/MusicSystem.h"
 #include "engine/Trace.h"
 #include "engine/TraceSystem.h"
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,8 @@ bool AudioSystem::Start(bool offline, std::uint32_t sampleRate, std::uint32_t ch
         config.channels = channels;
     }
     // With no sound card miniaudio settles on its null device by itself.
+    if (!offline)
+        QuietSystemSoundLibrary();
     if (const ma_result result = ma_engine_init(&config, &created->engine); result != MA_SUCCESS)
     {
         ReportError(result);

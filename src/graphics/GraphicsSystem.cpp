@@ -15,8 +15,10 @@
 #include "graphics/WindowState.h"
 
 #include <GLFW/glfw3.h>
+#include <stb_image.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -61,6 +63,25 @@ void StartHeadless()
 
 // The window library, the window with an OpenGL 3.3 core context, and the functions of GL;
 // each failure ends the start with what went wrong.
+// The game's icon for the window's title bar and the task switcher, at the sizes window
+// systems ask for; a size that cannot be read is left out, and with none the window keeps
+// the system's own icon.
+void SetWindowIcon()
+{
+    std::vector<GLFWimage> images;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+    {
+        const std::string path = "Assets/Icon/App/quillane_" + std::to_string(size) + ".png";
+        int width = 0, height = 0, channels = 0;
+        if (unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4))
+            images.push_back({width, height, pixels});
+    }
+    if (!images.empty())
+        glfwSetWindowIcon(window, static_cast<int>(images.size()), images.data());
+    for (const GLFWimage& image : images)
+        stbi_image_free(image.pixels);
+}
+
 void OpenWindow()
 {
     if (glfwInit() == GLFW_FALSE)
@@ -70,6 +91,9 @@ void OpenWindow()
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // The desktop's menu entry names this class, so the running game shows under its icon.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, "Quillane");
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "quillane");
 
     const Vec2i size = InitialWindowSize(PrimaryMonitorWidth(), PrimaryMonitorHeight());
     screenWidth = initialWidth = size.x;
@@ -83,6 +107,7 @@ void OpenWindow()
         throw GraphicsUnavailable("no window with OpenGL 3.3 could be created (" + reason + ")");
     }
     glfwSetWindowPos(window, 0, 30);
+    SetWindowIcon();
     isFullscreen = false; // a new window opens windowed; the first frame makes it full screen
     Trace(" [OpenGL] Window Created");
     glfwMakeContextCurrent(window);

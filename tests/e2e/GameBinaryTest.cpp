@@ -17,14 +17,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 }
 
 TEST(GameBinary, StartsShowsAFrameAndClosesCleanlyOnRequest)

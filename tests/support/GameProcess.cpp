@@ -43,17 +43,10 @@ Window FindWindowNamed(Display* display, Window from, const std::string& name)
     return found;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 }
 
-GameProcess::GameProcess(const std::string& label, const std::vector<std::string>& extraEnvironment)
+GameProcess::GameProcess(const std::string& label, const std::vector<std::string>& extraEnvironment,
+                         const std::string& binary, const std::string& workingFolder)
     : root(TestEnv().root + "/" + label), saveFolder(root + "/appdata/Morvale/Quillane/"),
       outputPath(root + "/stdout.txt")
 {
@@ -83,9 +76,9 @@ GameProcess::GameProcess(const std::string& label, const std::vector<std::string
         const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0)
             dup2(out, STDOUT_FILENO);
-        if (chdir(TestEnv().gameFolder.c_str()) != 0)
+        if (chdir(workingFolder.c_str()) != 0)
             _exit(127);
-        execl(GameBinaryPath().c_str(), "quillane", static_cast<char*>(nullptr));
+        execl(binary.c_str(), "quillane", static_cast<char*>(nullptr));
         _exit(127);
     }
     pid = child;

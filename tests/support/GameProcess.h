@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestEnvironment.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@ class GameProcess
 {
 public:
     // Starts the game in the test's copy of the game folder; extraEnvironment entries are
-    // "NAME=value".
-    explicit GameProcess(const std::string& label, const std::vector<std::string>& extraEnvironment = {});
+    // "NAME=value". Another binary (an installed one) and the folder it starts in may be given.
+    explicit GameProcess(const std::string& label, const std::vector<std::string>& extraEnvironment = {},
+                         const std::string& binary = GameBinaryPath(),
+                         const std::string& workingFolder = TestEnv().gameFolder);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -47,6 +47,11 @@ std::string SourceGameFolder()
     return QUILLANE_GAME_FOLDER;
 }
 
+std::string BuildTreePath()
+{
+    return QUILLANE_BUILD_TREE;
+}
+
 std::string GameBinaryPath()
 {
     return QUILLANE_GAME_BINARY;
@@ -65,6 +70,8 @@ const TestEnvironment& SetUpTestEnvironment()
     CopyGameFolder(SourceGameFolder(), environment.gameFolder);
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     setenv("HOME", environment.root.c_str(), 1);
+    // The real binary finds its game folder by this name before it looks beside itself.
+    setenv("QUILLANE_DATA", environment.gameFolder.c_str(), 1);
     fs::current_path(environment.gameFolder);
     return environment;
 }
@@ -86,4 +93,21 @@ std::string ReadWholeFile(const std::string& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
 }

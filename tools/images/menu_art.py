@@ -1274,6 +1274,10 @@ def make_credits_tools():
     over(img, word, ((img.width - word.width) / 2.0, wy))
     g = glint(70, (200, 250, 255), 1.0)
     over(img, g, ((img.width - word.width) / 2.0 + 16 - 35, wy + 16 - 35))
+    # The game's own licence (the file LICENSE beside it).
+    text(img, (img.width / 2.0, wy + word.height + 56),
+         "Quillane's code, pictures and sounds are free to share and change under the MIT licence",
+         font("play", 19), MUTED, anchor="ms")
     return bleed(img)
 
 

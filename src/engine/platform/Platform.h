@@ -11,6 +11,15 @@
 // Linux: $XDG_DATA_HOME, else $HOME/.local/share. Windows: FOLDERID_RoamingAppData.
 std::optional<std::string> RoamingAppDataFolder();
 
+// The running program's own file, as an absolute path; nothing when the system cannot say.
+// Linux: /proc/self/exe. Windows: GetModuleFileNameW.
+std::optional<std::string> ExecutablePath();
+
+// Keeps the system's sound libraries from writing to the terminal while the game looks for a
+// sound device (Linux: the ALSA library's messages go to a handler that drops them). Call it
+// before the sound device is opened; the game says itself what it found.
+void QuietSystemSoundLibrary();
+
 // The environment variable that names the user's home folder ("HOME" or "USERPROFILE").
 const char* HomeVariableName();
 

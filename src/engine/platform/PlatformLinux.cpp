@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +23,35 @@ std::optional<std::string> RoamingAppDataFolder()
     if (error || !std::filesystem::is_directory(folder, error))
         return std::nullopt;
     return folder;
+}
+
+std::optional<std::string> ExecutablePath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || path.empty())
+        return std::nullopt;
+    return path.string();
+}
+
+namespace
+{
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...)
+{
+}
+}
+
+void QuietSystemSoundLibrary()
+{
+    // The sound library loads ALSA at run time, if the machine has it; this handle keeps it
+    // loaded, so the handler stays set for whoever opens it next.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(DropAlsaMessage);
 }
 
 const char* HomeVariableName()

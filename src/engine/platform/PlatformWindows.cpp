@@ -27,6 +27,30 @@ std::optional<std::string> RoamingAppDataFolder()
     return folder;
 }
 
+std::optional<std::string> ExecutablePath()
+{
+    std::wstring wide(MAX_PATH, L'\0');
+    for (;;)
+    {
+        const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+        if (length == 0)
+            return std::nullopt;
+        if (length < wide.size())
+        {
+            wide.resize(length);
+            break;
+        }
+        wide.resize(wide.size() * 2); // the path was cut short
+    }
+    const std::u8string utf8 = std::filesystem::path(wide).generic_u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+void QuietSystemSoundLibrary()
+{
+    // Windows' sound system writes nothing to the terminal.
+}
+
 const char* HomeVariableName()
 {
     return "USERPROFILE";
@@ -53,8 +77,8 @@ void WriteFileDurably(const std::string& path, std::string_view bytes)
 {
     const std::string temporary = path + ".tmp";
     const std::wstring wideTemporary = std::filesystem::path(temporary).wstring();
-    HANDLE file = CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         Fail("write", temporary, GetLastError());
     std::size_t written = 0;

@@ -8,20 +8,14 @@
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace
 {
-std::size_t CountOf(const std::string& text, const std::string& line)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 Timeline OneGroup(int level, Difficulty difficulty, std::vector<std::string> archetypes, bool alwaysSpawn = false)
 {
     Timeline timeline;

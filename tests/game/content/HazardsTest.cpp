@@ -21,6 +21,8 @@
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,14 +30,6 @@
 
 namespace
 {
-std::size_t CountOf(const std::string& text, const std::string& line)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 Entity& AddPlaced(const std::string& name, Vec2f at)
 {
     auto entity = std::make_unique<Entity>();
