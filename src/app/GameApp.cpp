@@ -52,6 +52,7 @@ void StartHeadlessUi()
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    ReleaseFontPixels(); // the glyphs are placed; nothing draws them
 }
 
 // Why the folder cannot be made or written to, or nothing when a file can be written there.
@@ -174,6 +175,10 @@ void GameApp::RunFrame()
         glfwSetWindowShouldClose(window, GLFW_TRUE);
 
     ImGui_ImplOpenGL3_NewFrame();
+    // The renderer uploads the font atlas in its first frame; the atlas's own copy, four
+    // bytes a pixel, is then only memory.
+    if (firstFrame)
+        ReleaseFontPixels();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     MoveGameCursor();

@@ -3,10 +3,15 @@
 #include "engine/Vec2.h"
 
 #include <string>
+#include <string_view>
 
-// Adds a TrueType font at one pixel size to the UI atlas under a key. A key already
-// cached keeps its first font; an unreadable file writes a failure line.
-void LoadFont(const std::string& path, float sizePixels, const std::string& key);
+// Adds a TrueType font at one pixel size to the UI atlas under a key, with only the given
+// characters (empty: Latin-1). A key already cached keeps its first font; an unreadable file
+// writes a failure line.
+void LoadFont(const std::string& path, float sizePixels, const std::string& key, std::string_view glyphs = {});
+
+// The atlas's pixels once the renderer has its copy (the first frame): the fonts stay usable.
+void ReleaseFontPixels();
 
 // Loads every game font, once, before the first UI frame builds the atlas.
 void LoadGameFonts();

@@ -10,7 +10,13 @@ struct GameFont
     std::string_view key;
     std::string_view file;
     float sizePixels;
+    // The only characters drawn in this face, for the large display faces, whose every
+    // glyph costs a lot of the atlas; empty: Latin-1, as for text.
+    std::string_view glyphs = {};
 };
+
+// What the big counters show: sums of money ("$12,345") and countdown digits.
+inline constexpr std::string_view CounterGlyphs = " $+-.,?0123456789";
 
 namespace font_files
 {
@@ -25,7 +31,7 @@ inline constexpr std::array<GameFont, 28> GameFonts = {{
     {"PixelOperatorMonoHB8@20", "Assets/Font/PixelOperator/PixelOperatorMonoHB8.ttf", 20},
     {"PixelOperatorHB8@55", "Assets/Font/PixelOperator/PixelOperatorHB8.ttf", 55},
     {"Aldrich-Regular@24", font_files::Aldrich, 24},
-    {"KodeMono-Bold@200", font_files::KodeBold, 200},
+    {"KodeMono-Bold@200", font_files::KodeBold, 200, CounterGlyphs},
     {"KodeMono-SemiBold@50", font_files::KodeSemiBold, 50},
     {"KodeMono-SemiBold@30", font_files::KodeSemiBold, 40},
     {"KodeMono-SemiBold@20", font_files::KodeSemiBold, 30},

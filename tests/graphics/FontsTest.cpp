@@ -8,6 +8,10 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 TEST(Fonts, AllGameFontsLoadInOrderAndTheFirstIsTheDefault)
 {
@@ -23,10 +27,38 @@ TEST(Fonts, AllGameFontsLoadInOrderAndTheFirstIsTheDefault)
     for (std::size_t i = 0; i < GameFonts.size(); ++i)
         EXPECT_EQ(loaded[i], GameFonts[i].key);
 
+    // A face that several keys ask for (the same file, size and characters) is made once.
+    std::set<std::tuple<std::string_view, float, std::string_view>> faces;
+    for (const GameFont& font : GameFonts)
+        faces.insert({font.file, font.sizePixels, font.glyphs});
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    EXPECT_EQ(atlas->Fonts.Size, 28);
+    EXPECT_EQ(atlas->Fonts.Size, static_cast<int>(faces.size()));
     EXPECT_EQ(ImGui::GetFont(), atlas->Fonts[0]);
-    EXPECT_FLOAT_EQ(atlas->Fonts[7]->FontSize, 40.0f) << "KodeMono-SemiBold@30 is 40 px";
+    ImGui::NewFrame();
+    {
+        FontScope semiBold("KodeMono-SemiBold@30");
+        EXPECT_FLOAT_EQ(ImGui::GetFontSize(), 40.0f) << "KodeMono-SemiBold@30 is 40 px";
+    }
+    ImGui::EndFrame();
+}
+
+// The big counters' face holds only what they show: every character of a sum of money and
+// of a countdown, and the atlas is no taller than its glyphs need.
+TEST(Fonts, TheCounterFaceHoldsWhatTheCountersShow)
+{
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    game.StepFrames(1);
+    ImGui::NewFrame();
+    {
+        FontScope counter("KodeMono-Bold@200");
+        const ImFont* font = ImGui::GetFont();
+        for (const char c : std::string("$-1,234,567,890"))
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << "'" << c << "' is drawn";
+        EXPECT_EQ(font->FindGlyphNoFallback('A'), nullptr) << "letters are never shown at 200 px";
+    }
+    ImGui::EndFrame();
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr) << "the renderer has the atlas; its copy is let go";
 }
 
 TEST(Fonts, PushingAnUnknownKeyPushesNothingAndTheStackStaysBalanced)
