@@ -111,47 +111,42 @@ int FindUniform(unsigned program, const char* name)
     return location;
 }
 
-void SetUniform(unsigned program, const char* name, const Mat4& value)
+namespace
 {
-    if (!GlReady()) // a headless engine keeps its uniforms nowhere
+// Sets one uniform of the program through set(location); a headless engine keeps its
+// uniforms nowhere.
+template <typename Set>
+void SetWith(unsigned program, const char* name, Set set)
+{
+    if (!GlReady())
         return;
     const int location = FindUniform(program, name);
     glUseProgram(program);
-    glUniformMatrix4fv(location, 1, GL_FALSE, value.Data());
+    set(location);
+}
+}
+
+void SetUniform(unsigned program, const char* name, const Mat4& value)
+{
+    SetWith(program, name, [&value](int at) { glUniformMatrix4fv(at, 1, GL_FALSE, value.Data()); });
 }
 
 void SetUniform(unsigned program, const char* name, Vec2f value)
 {
-    if (!GlReady()) // a headless engine keeps its uniforms nowhere
-        return;
-    const int location = FindUniform(program, name);
-    glUseProgram(program);
-    glUniform2f(location, value.x, value.y);
+    SetWith(program, name, [value](int at) { glUniform2f(at, value.x, value.y); });
 }
 
 void SetUniform(unsigned program, const char* name, const Color& value)
 {
-    if (!GlReady()) // a headless engine keeps its uniforms nowhere
-        return;
-    const int location = FindUniform(program, name);
-    glUseProgram(program);
-    glUniform4f(location, value.r, value.g, value.b, value.a);
+    SetWith(program, name, [&value](int at) { glUniform4f(at, value.r, value.g, value.b, value.a); });
 }
 
 void SetUniform(unsigned program, const char* name, float value)
 {
-    if (!GlReady()) // a headless engine keeps its uniforms nowhere
-        return;
-    const int location = FindUniform(program, name);
-    glUseProgram(program);
-    glUniform1f(location, value);
+    SetWith(program, name, [value](int at) { glUniform1f(at, value); });
 }
 
 void SetUniform(unsigned program, const char* name, int value)
 {
-    if (!GlReady()) // a headless engine keeps its uniforms nowhere
-        return;
-    const int location = FindUniform(program, name);
-    glUseProgram(program);
-    glUniform1i(location, value);
+    SetWith(program, name, [value](int at) { glUniform1i(at, value); });
 }

@@ -38,7 +38,8 @@ TEST(InstalledGame, StartsFromAnyFolderAndReachesTheMainMenu)
          {"bin/quillane", "share/quillane/Configs/Events.json", "share/applications/org.morvale.Quillane.desktop",
           "share/icons/hicolor/256x256/apps/org.morvale.Quillane.png",
           "share/icons/hicolor/16x16/apps/org.morvale.Quillane.png", "share/metainfo/org.morvale.Quillane.metainfo.xml",
-          "share/doc/quillane/LICENSE", "share/doc/quillane/CREDITS", "share/doc/quillane/fonts/Aldrich/OFL.txt"})
+          "share/doc/quillane/LICENSE", "share/doc/quillane/CREDITS", "share/doc/quillane/copyright",
+          "share/doc/quillane/fonts/Aldrich/OFL.txt"})
         EXPECT_TRUE(fs::exists(prefix + "/" + installed)) << installed << " is not installed";
     EXPECT_TRUE(Succeeds("desktop-file-validate " + prefix + "/share/applications/org.morvale.Quillane.desktop"));
     EXPECT_TRUE(

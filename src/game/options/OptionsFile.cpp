@@ -42,38 +42,33 @@ OptionKey BoolOption(const char* key, bool& variable)
             [&variable] { return Json(variable); }};
 }
 
-// Finite numbers within [low, high]; anything else would reach the mixer or the cursor.
-OptionKey FloatOption(const char* key, float& variable, double low, double high)
+// A JSON number, once converted (a whole option truncates toward zero), when it is finite
+// and within [low, high]; anything else would reach the mixer or the cursor.
+template <typename T, typename Convert>
+OptionKey NumberOption(const char* key, T& variable, double low, double high, Convert convert)
 {
     return {key,
-            [&variable, low, high](const Json& j)
+            [&variable, low, high, convert](const Json& j)
             {
                 if (!j.is_number())
                     return false;
-                const double value = j.get<double>();
+                const double value = convert(j.get<double>());
                 if (!std::isfinite(value) || value < low || value > high)
                     return false;
-                variable = static_cast<float>(value);
+                variable = static_cast<T>(value);
                 return true;
             },
             [&variable] { return Json(variable); }};
 }
 
-// Any JSON number, a float truncated toward zero, within [low, high].
+OptionKey FloatOption(const char* key, float& variable, double low, double high)
+{
+    return NumberOption(key, variable, low, high, [](double value) { return value; });
+}
+
 OptionKey IntOption(const char* key, int& variable, int low, int high)
 {
-    return {key,
-            [&variable, low, high](const Json& j)
-            {
-                if (!j.is_number())
-                    return false;
-                const double value = std::trunc(j.get<double>());
-                if (!(value >= low && value <= high))
-                    return false;
-                variable = static_cast<int>(value);
-                return true;
-            },
-            [&variable] { return Json(variable); }};
+    return NumberOption(key, variable, low, high, [](double value) { return std::trunc(value); });
 }
 
 // The file's keys in the order they are written. The volumes stay in [0, 1] as the mixer

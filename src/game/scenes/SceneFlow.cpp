@@ -162,20 +162,28 @@ void RemoveSceneOverlays()
             DestroyNamed(name);
 }
 
-void GoToMainMenu()
+namespace
+{
+// Starts the fade out toward the scene; false, and nothing done, while a fade is under way.
+bool LeaveFor(SceneKind kind)
 {
     if (transitionActive)
-        return;
-    nextScene = static_cast<int>(SceneKind::MainMenu);
+        return false;
+    nextScene = static_cast<int>(kind);
     StartExitOverlay();
+    return true;
+}
+}
+
+void GoToMainMenu()
+{
+    LeaveFor(SceneKind::MainMenu);
 }
 
 void GoToStation()
 {
-    if (transitionActive)
+    if (!LeaveFor(SceneKind::Station))
         return;
-    nextScene = static_cast<int>(SceneKind::Station);
-    StartExitOverlay();
     // A lost ship comes back from the save.
     if (Entity* ship = EntityManager::Get().GetPlayerShip())
         if (const Ship* hull = ship->GetComponent<Ship>())
@@ -184,18 +192,12 @@ void GoToStation()
 
 void GoToLevelSelect()
 {
-    if (transitionActive)
-        return;
-    nextScene = static_cast<int>(SceneKind::LevelSelect);
-    StartExitOverlay();
+    LeaveFor(SceneKind::LevelSelect);
 }
 
 void GoToCredits()
 {
-    if (transitionActive)
-        return;
-    nextScene = static_cast<int>(SceneKind::Credits);
-    StartExitOverlay();
+    LeaveFor(SceneKind::Credits);
 }
 
 void StartNewGame()

@@ -47,24 +47,29 @@ void UndoHistory::Push(ShipSnapshot snapshot)
         undo.pop_front();
 }
 
+namespace
+{
+// Restores the newest snapshot of one list, putting the ship as it was on the other.
+template <typename From, typename To>
+bool Step(From& from, To& to, Entity& ship)
+{
+    if (from.empty())
+        return false;
+    to.push_back(UndoHistory::Take(ship));
+    UndoHistory::Restore(ship, from.back());
+    from.pop_back();
+    return true;
+}
+}
+
 bool UndoHistory::Undo(Entity& ship)
 {
-    if (undo.empty())
-        return false;
-    redo.push_back(Take(ship));
-    Restore(ship, undo.back());
-    undo.pop_back();
-    return true;
+    return Step(undo, redo, ship);
 }
 
 bool UndoHistory::Redo(Entity& ship)
 {
-    if (redo.empty())
-        return false;
-    undo.push_back(Take(ship));
-    Restore(ship, redo.back());
-    redo.pop_back();
-    return true;
+    return Step(redo, undo, ship);
 }
 
 void UndoHistory::Clear()
