@@ -44,7 +44,8 @@ Files written (under data/Assets/):
 | Icon/iconToolRectangle.png | 75x75 | tool button: a dashed box of four cells, pointer on its corner |
 | Icon/iconToolMove.png | 75x75 | tool button: four-way arrows round a block of cells |
 | Icon/iconToolDelete.png | 75x75 | tool button: a waste bin |
-| Icon/iconTool*60.png | 75x75 | the four above when selected: drawn in the tool's own colour (pencil light cyan, rectangle orange, move yellow, delete red) on a tinted, glowing plate |
+| Icon/iconToolMirror.png | 75x75 | mirror switch: cells and their mirror image either side of a dashed axis |
+| Icon/iconTool*60.png | 75x75 | the five above when selected or on: drawn in the tool's own colour (pencil light cyan, rectangle orange, move yellow, delete red, mirror violet) on a tinted, glowing plate |
 | Icon/iconMoney.png | 50x50 | stats panel: a gold coin with a dollar sign on the plate |
 | Icon/iconMoneySmall.png | 30x30 | the coin alone, ink-outlined (tile tooltip, turret shop) |
 | Icon/iconEnergy.png | 50x50 | stats panel: a green lightning bolt on the plate |
@@ -66,6 +67,7 @@ Files written (under data/Assets/):
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Rectangle.png | 494x120 | tool tooltip: RECTANGLE, key W, drag a box to fill its empty cells |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Move.png | 394x120 | tool tooltip: MOVE, key E, box the tiles, then drag the box |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Delete.png | 589x120 | tool tooltip: DELETE, key R, drag a box to remove tiles, full refund |
+| Prop/Scenes/Tutorial/infographic_ToolSelector_Mirror.png | 440x120 | mirror switch tooltip: MIRROR, key M, every edit made again across the control room's column |
 
 Upgrade pictures, <Name> and the word printed on each:
 ProjectileDamage "DAMAGE" (a round striking an orange burst), ProjectileSpeed
@@ -134,6 +136,7 @@ TOOL_COLOURS = {
     "Rectangle": (224, 120, 1),
     "Move": (235, 255, 0),
     "Delete": (255, 52, 52),
+    "Mirror": (190, 120, 255),
 }
 
 # Sprite columns of the player sheet's tile bodies.
@@ -565,11 +568,30 @@ def tool_delete(sk, line, fill, hi):
         sk.line([(cx + dx, 32), (cx + dx * 0.85, 55.5)], hi, 2.4)
 
 
+def tool_mirror(sk, line, fill, hi):
+    # an L of cells and its mirror image either side of a dashed axis
+    cx = 37.5
+    dotted(sk, [(cx, 8), (cx, 67)], hi, 2.0, dash=5.0, gap=3.5)
+    for side in (-1, 1):
+        for (dx, y) in ((6, 20), (6, 34), (20, 34)):
+            x = cx + dx if side > 0 else cx - dx - 12.5
+            sk.rrect(x, y, x + 12.5, y + 12.5, 2, fill=INK)
+            shade = line if side > 0 else mix(line, fill, 0.35)
+            sk.rrect(x + 1.5, y + 1.5, x + 11, y + 11, 1.5, fill=shade)
+    # the arrows that carry one half over to the other
+    for side in (-1, 1):
+        tip = cx + side * 27
+        sk.line([(cx + side * 8, 57), (tip - side * 3, 57)], INK, 5.0)
+        sk.line([(cx + side * 8, 57), (tip - side * 3, 57)], line, 2.4)
+        sk.poly([(tip, 57), (tip - side * 8, 51.5), (tip - side * 8, 62.5)], line, outline=INK, width=1.4)
+
+
 TOOL_PICTOGRAMS = {
     "Pencil": tool_pencil,
     "Rectangle": tool_rectangle,
     "Move": tool_move,
     "Delete": tool_delete,
+    "Mirror": tool_mirror,
 }
 
 
@@ -1211,6 +1233,8 @@ TOOL_HELP = {
                            "drag the box to move them."), 394),
     "Delete": ("DELETE", "R", ("Drag a box to remove every tile in it.",
                                "Each tile is refunded in full."), 589),
+    "Mirror": ("MIRROR", "M", ("On or off: every edit is made again",
+                               "across the control room's column."), 440),
 }
 
 

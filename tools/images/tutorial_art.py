@@ -17,7 +17,7 @@ Files written (under data/Assets/Prop/Scenes/Tutorial/):
 | file | size | what it teaches |
 | --- | --- | --- |
 | infographic_TutorialPiloting.png | 941x626 | W/S thrust, A/D slide, Q/E turn around a ship; Space boost and its bar; wheel and Shift+Q/E zoom |
-| infographic_TutorialObjective.png | 941x626 | the loop build, choose, fly, get paid; what each difficulty pays; five deliveries win; a lost control room loses the run |
+| infographic_TutorialObjective.png | 941x626 | the loop build, choose, fly, get paid; what each difficulty pays; the deliveries that win (from the shipped balancing); a lost control room loses the run |
 | infographic_TutorialCombat.png | 941x626 | turrets fire on their own; F, the mouse buttons and 1..0 aim them; only outer tiles are hit; asteroids, mines, enemies and bounty |
 | infographic_TutorialStation.png | 941x626 | the five tiles with key, price and role; the four tools; the turret shop; what READY needs |
 | infographic_Controls.png | 941x696 | every key and mouse button in flight, at the station, for the camera and the menus |
@@ -778,9 +778,12 @@ def make_objective(facts):
     card(page, x, by, x + half, bottom, "WIN THE CAMPAIGN")
     page.paste(asset("Icon", "iconLevel.png"), (x + 20, by + 52))
     # the station panel's count: the delivery under way over the number that wins
-    page.text((x + 80, by + 88), "1 / %d" % facts.deliveries_to_win, font("key", 30), (255, 170, 60))
-    page.wrap(x + 176, by + 68, "%s deliveries win; then play on in endless mode."
-              % counted(facts.deliveries_to_win), body, TEXT, half - 196, 24)
+    count = "1 / %d" % facts.deliveries_to_win
+    page.text((x + 80, by + 88), count, font("key", 30), (255, 170, 60))
+    # the sentence starts after the count, however many digits it has
+    tx = x + 80 + font("key", 30).getlength(count) + 22
+    page.wrap(tx, by + 68, "%s deliveries win; then play on in endless mode."
+              % counted(facts.deliveries_to_win), body, TEXT, x + half - 20 - tx, 24)
     page.wrap(x + 20, by + 146, "Danger grows with every delivery and with what your ship and money are worth.",
               body, DIM, half - 40, 24)
     x = MARGIN + half + gap
@@ -993,8 +996,9 @@ def make_station(facts):
 # Controls
 # --------------------------------------------------------------------------
 
-def control_rows(page, x0, x1, y, rows, key_w):
-    """Rows of keys and what they do, each label on one or two lines; returns the y after them."""
+def control_rows(page, x0, x1, y, rows, key_w, step=44):
+    """Rows of keys and what they do, each label on one or two lines; returns the y after them.
+    step is a one-line row's height (a two-line row takes 8 more)."""
     fnt = font("body", 20)
     for keys, label, colour in rows:
         w = key_row(page, x0, y, keys)
@@ -1003,10 +1007,10 @@ def control_rows(page, x0, x1, y, rows, key_w):
         assert len(parts) <= 2, label
         if len(parts) == 1:
             page.text((lx, y + 24), label, fnt, colour)
-            y += 44
+            y += step
         else:
             page.lines(lx, y + 13, parts, fnt, colour, 21)
-            y += 52
+            y += step + 8
     return y
 
 
@@ -1037,11 +1041,13 @@ def make_controls(facts):
 
     x = xs[1]
     card(page, x, top, x + cw, bottom, "AT THE STATION")
-    y = control_rows(page, x + 16, x + cw - 8, top + 52, key_w=102, rows=[
+    # the longest list: its rows sit a little closer so the note still fits
+    y = control_rows(page, x + 16, x + cw - 8, top + 52, key_w=102, step=40, rows=[
         (["Q"], "Pencil", TEXT),
         (["W"], "Rectangle", TEXT),
         (["E"], "Move", TEXT),
         (["R"], "Delete", TEXT),
+        (["M"], "Mirror mode", TEXT),
         (["1", " …", "5"], "Pick a tile", TEXT),
         ([MOUSE_L], "Use the tool", TEXT),
         ([MOUSE_R], "On a port: turret shop", TEXT),

@@ -43,6 +43,7 @@ struct ToolButton
     const char* icon;
     float tooltipWidth;
 };
+constexpr float MirrorTooltipWidth = 440.0f;
 constexpr std::array<ToolButton, BuildHud::ToolButtons> ToolButtonList = {{
     {"Pencil", "Assets/Icon/iconToolPencil.png", 442.0f},
     {"Rectangle", "Assets/Icon/iconToolRectangle.png", 494.0f},
@@ -222,6 +223,36 @@ void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
     ImGui::End();
 }
 
+namespace
+{
+// The mirror switch at the end of the tool row: lit while mirror mode is on.
+void DrawMirrorToggle(BuildHud& hud, ImVec2 iconSize)
+{
+    constexpr const char* Icon = "Assets/Icon/iconToolMirror.png";
+    const Texture* picture = UiPicture(buildState.mirror ? Variant(Icon, "60") : Icon);
+    if (picture == nullptr)
+        return;
+    ImGui::SameLine(0.0f, 10.0f);
+    const float border = buildState.mirror ? 2.0f : (hud.mirrorHovered ? 1.0f : 0.0f);
+    if (HudButton("Mirror##buildmode", *picture, iconSize, false, border, buildState.mirror ? SelectedBorder : White))
+    {
+        buildState.mirror = !buildState.mirror;
+        Trace("UiButtonModeSelect - Mirror %s.\n", buildState.mirror ? "on" : "off");
+    }
+    hud.mirrorHovered = ImGui::IsItemHovered();
+    if (!hud.mirrorHovered)
+        return;
+    ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
+    ImGui::PushStyleColor(ImGuiCol_Border, Clear);
+    if (BeginTooltipOnScreen())
+    {
+        UiImageOrSpace("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_Mirror.png", {MirrorTooltipWidth, 120.0f});
+        ImGui::EndTooltip();
+    }
+    ImGui::PopStyleColor(2);
+}
+}
+
 void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX, float paddingY)
 {
     SelectorStyle style(paddingX, paddingY);
@@ -263,5 +294,6 @@ void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
         }
         ImGui::PopStyleColor(2);
     }
+    DrawMirrorToggle(hud, {iconWidth, iconHeight});
     ImGui::End();
 }

@@ -24,6 +24,7 @@ struct BuildHud
     std::optional<std::string> hoveredTileName; // the tile button under the pointer last frame
     std::array<bool, TileButtons> tileHovered{};
     std::array<bool, ToolButtons> toolHovered{};
+    bool mirrorHovered = false;    // the mirror switch, at the end of the tool row
     bool pickerShowing = false;    // the upgrade cards are up: the HUD steps aside for them
     float tileIconSize = TileIcon; // smaller where the screen is too short for the column
     int tileIconSettle = 0;        // frames before the column's height is read again

@@ -246,6 +246,8 @@ void StationScene::Shortcuts()
     // Ctrl belongs to undo, redo, copy and paste.
     if (input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl))
         return;
+    if (input.Pressed(Key::M))
+        buildState.mirror = !buildState.mirror;
     const std::pair<Key, const char*> tools[] = {{Key::Q, "Pencil"}, {Key::W, "Rectangle"}, {Key::E, "Move"}};
     for (const auto& [key, tool] : tools)
         if (input.Repeated(key))

@@ -311,6 +311,41 @@ TEST_F(StationGame, WhileThePauseMenuIsOpenTheStationTakesNoInput)
     EXPECT_EQ(buildState.currentTool, "Delete") << "and takes it again once the menu is shut";
 }
 
+// M turns mirror mode on: a pencil stroke and a rectangle on the right of the control room
+// are built again on its left, paid for twice; Ctrl+Z takes back a stroke's two halves at
+// once. The axis line and the lit switch are kept as a screenshot; M again turns it off.
+TEST_F(StationGame, MirrorModeBuildsBothHalvesAndUndoesThemTogether)
+{
+    Entity* entity = StationWithOnlyTheControlRoom();
+    ASSERT_NE(entity, nullptr);
+    Ship& ship = *entity->GetComponent<Ship>();
+    const auto money = [entity] { return entity->GetComponent<PlayerShipController>()->money; };
+    Tap(GLFW_KEY_M);
+    ASSERT_TRUE(buildState.mirror) << "M turns mirror mode on";
+
+    buildHud.SelectTile("CargoTile");
+    buildHud.SelectTool("Pencil");
+    Drag({1, 0}, {2, 0});
+    for (const Vec2i cell : {Vec2i{1, 0}, Vec2i{2, 0}, Vec2i{-1, 0}, Vec2i{-2, 0}})
+        EXPECT_TRUE(ship.buildings.contains(cell)) << cell.x << "," << cell.y << "\n" << Layout(ship);
+    EXPECT_FLOAT_EQ(money(), 1000.0f - 4 * 10.0f);
+    game.CaptureFrame().Keep("station-mirror.png");
+
+    UndoOnce();
+    EXPECT_EQ(ship.buildings.size(), 1u) << "the stroke and its mirror are one undo step\n" << Layout(ship);
+    EXPECT_FLOAT_EQ(money(), 1000.0f);
+
+    buildHud.SelectTool("Rectangle");
+    Drag({1, 1}, {2, 1});
+    EXPECT_TRUE(ship.buildings.contains({-2, 1}) && ship.buildings.contains({-1, 1})) << Layout(ship);
+
+    Tap(GLFW_KEY_M);
+    EXPECT_FALSE(buildState.mirror) << "M again turns it off";
+    buildHud.SelectTool("Pencil");
+    Drag({3, 1}, {3, 1});
+    EXPECT_FALSE(ship.buildings.contains({-3, 1})) << Layout(ship);
+}
+
 TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
 {
     Entity* entity = StationWithOnlyTheControlRoom();

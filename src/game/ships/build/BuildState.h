@@ -40,9 +40,11 @@ struct BuildState
     std::vector<Vec2i> selection; // x ascending, then y descending
     std::vector<Vec2i> clipboard;
     StrokeMode strokeMode = StrokeMode::Idle;
-    bool selecting = false;   // a rectangle drag is under way
-    bool moving = false;      // a move drag is under way
-    bool strokeSaved = false; // the stroke under way has pushed its undo snapshot
+    bool selecting = false;    // a rectangle drag is under way
+    bool moving = false;       // a move drag is under way
+    bool strokeSaved = false;  // the stroke under way has pushed its undo snapshot
+    bool mirror = false;       // every edit is made again across the control room's column
+    bool mirrorDenied = false; // the action under way has played the deny sound for its mirror half
     UndoHistory history;
     TurretShop turretShop;
 

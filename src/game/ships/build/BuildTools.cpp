@@ -11,6 +11,7 @@
 #include "game/ships/ShipGrid.h"
 #include "game/ships/build/BuildEdits.h"
 #include "game/ships/build/BuildState.h"
+#include "game/ships/build/Mirror.h"
 #include "game/ships/turrets/TurretAiming.h"
 #include "graphics/ScreenSpace.h"
 #include "physics/Transform.h"
@@ -75,6 +76,28 @@ void PlayFor(EditResult result, PlayerShipController& controller, Sound& done)
         done.Play();
     else if (result == EditResult::Denied)
         controller.denySound.Play();
+}
+
+// A faint line down the screen through the control room's column, while mirror mode is on.
+void DrawMirrorAxis(const BuildTarget& target)
+{
+    const std::optional<int> axis = MirrorAxis(target.ship);
+    if (!axis)
+        return;
+    const Vec2f through = WorldToScreen(TileToWorld(target.entity, {*axis, 0}));
+    const float height = ImGui::GetIO().DisplaySize.y;
+    DrawOutlineBox(through.x - 1.0f, 0.0f, 2.0f, height, "mirrorAxis", {0.74f, 0.47f, 1.0f, 0.35f}, 0.0f,
+                   {0.0f, 0.0f, 0.0f, 0.0f});
+}
+
+// A refused mirror half is said once an action: a pencil stroke that keeps crossing cells
+// whose mirror is not allowed plays the deny sound at its first.
+void DenyMirror(const MirroredEdit& edit, BuildTarget& target)
+{
+    if (!edit.mirrorRefused || target.state.mirrorDenied)
+        return;
+    target.state.mirrorDenied = true;
+    target.controller.denySound.Play();
 }
 
 bool CtrlHeld(const InputFrame& input)
@@ -142,8 +165,11 @@ void TurretShopping(BuildTarget& target, const InputFrame& input)
                           (input.MouseFree() && input.MouseClicked(MouseButton::Middle));
     if (!mountKey || controller.selectedTurret == nullptr)
         return;
-    const EditResult result = MountTurret(target, cell, *controller.selectedTurret);
-    PlayFor(result == EditResult::Ignored ? EditResult::Denied : result, controller, controller.buildTileSound);
+    const MirroredEdit edit = MountMirrored(target, cell, *controller.selectedTurret);
+    PlayFor(edit.result == EditResult::Ignored ? EditResult::Denied : edit.result, controller,
+            controller.buildTileSound);
+    target.state.mirrorDenied = false; // each mount is an action of its own
+    DenyMirror(edit, target);
 }
 
 // The first frame of a stroke decides what the stroke does; a click on a mounted turret
@@ -182,17 +208,18 @@ void Pencil(BuildTarget& target, const InputFrame& input, bool clickUsedByToggle
         state.strokeMode = it == buildings.end() ? StrokeMode::Placing : StrokeMode::Erasing;
     }
     PlayerShipController& controller = target.controller;
-    const EditResult result =
-        state.strokeMode == StrokeMode::Placing ? PlaceTile(target, cell) : EraseTile(target, cell);
-    if (result == EditResult::Done)
+    const MirroredEdit edit =
+        state.strokeMode == StrokeMode::Placing ? PlaceMirrored(target, cell) : EraseMirrored(target, cell);
+    if (edit.result == EditResult::Done)
         controller.lastSoundCell = cell;
-    PlayFor(result, controller,
+    PlayFor(edit.result, controller,
             state.strokeMode == StrokeMode::Placing ? controller.buildTileSound : controller.eraseTileSound);
+    DenyMirror(edit, target);
 }
 
 // Move: a drag that starts inside the selection's box shifts the selected tiles, shown as
 // "newBox" while dragging and applied on release.
-EditResult MoveTool(BuildTarget& target, const InputFrame& input, const WorldBox& box)
+MirroredEdit MoveTool(BuildTarget& target, const InputFrame& input, const WorldBox& box)
 {
     BuildState& state = target.state;
     PlayerShipController& controller = target.controller;
@@ -205,7 +232,7 @@ EditResult MoveTool(BuildTarget& target, const InputFrame& input, const WorldBox
             controller.moveStartCell = cell;
             controller.moveOffset = {};
         }
-        return EditResult::Ignored;
+        return {};
     }
     controller.moveOffset = {cell.x - controller.moveStartCell.x, cell.y - controller.moveStartCell.y};
     const Vec2i first = state.selection.front(), last = state.selection.back();
@@ -213,26 +240,26 @@ EditResult MoveTool(BuildTarget& target, const InputFrame& input, const WorldBox
     {
         OutlineCells(target.entity, {first.x + controller.moveOffset.x, first.y + controller.moveOffset.y},
                      {last.x + controller.moveOffset.x, last.y + controller.moveOffset.y}, "newBox");
-        return EditResult::Ignored;
+        return {};
     }
     state.moving = false;
-    return MoveSelection(target, controller.moveOffset);
+    return MoveMirrored(target, controller.moveOffset);
 }
 
-EditResult CopyTool(BuildTarget& target, const InputFrame& input)
+MirroredEdit CopyTool(BuildTarget& target, const InputFrame& input)
 {
     BuildState& state = target.state;
     PlayerShipController& controller = target.controller;
     controller.canCopy = MoneyAfterCopy(target) > 0.0f;
     if (!controller.canCopy || input.devWindowFocused || !CtrlHeld(input))
-        return EditResult::Ignored;
+        return {};
     if (input.Pressed(Key::C))
         state.clipboard = state.selection;
     if (!input.Pressed(Key::V) || state.clipboard.empty())
-        return EditResult::Ignored;
+        return {};
     const Vec2i at = WorldToTile(target.entity, input.cursorWorld);
     controller.moveOffset = {at.x - state.clipboard.front().x, at.y - state.clipboard.front().y};
-    return PasteSelection(target, controller.moveOffset);
+    return PasteMirrored(target, controller.moveOffset);
 }
 
 void SelectionTool(BuildTarget& target, const InputFrame& input)
@@ -243,21 +270,24 @@ void SelectionTool(BuildTarget& target, const InputFrame& input)
     const WorldBox box = SelectionBox(target.entity, state.selection);
     OutlineCells(target.entity, state.selection.front(), state.selection.back(), "selectedBox");
     PlayerShipController& controller = target.controller;
-    EditResult result = EditResult::Ignored;
+    MirroredEdit edit;
     Sound* sound = &controller.buildTileSound;
     if (state.currentTool == BuildTool::Rectangle)
-        result = FillSelection(target);
+        edit = FillMirrored(target);
     else if (state.currentTool == BuildTool::Delete)
     {
-        result = DeleteSelection(target);
+        edit = DeleteMirrored(target);
         sound = &controller.eraseTileSound;
     }
     else if (state.currentTool == BuildTool::Move)
-        result = MoveTool(target, input, box);
+        edit = MoveTool(target, input, box);
     else if (state.currentTool == BuildTool::Copy)
-        result = CopyTool(target, input);
+        edit = CopyTool(target, input);
     state.previousTool = state.currentTool;
+    const EditResult result = edit.result;
     PlayFor(result, controller, *sound);
+    state.mirrorDenied = false; // each use of a selection tool is an action of its own
+    DenyMirror(edit, target);
     if (result == EditResult::Denied || (result == EditResult::Done && state.currentTool != BuildTool::Copy))
         state.selection.clear();
 }
@@ -279,7 +309,7 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
     // Every change is undoable: the ship as it was goes into the history just before the
     // first change of an action. A pencil stroke is one action however many cells it paints.
     if (input.MouseClicked(MouseButton::Left))
-        state.strokeSaved = false;
+        state.strokeSaved = state.mirrorDenied = false;
     target.beforeChange = [&state, &entity]
     {
         if (state.currentTool == BuildTool::Pencil && state.strokeMode != StrokeMode::Idle)
@@ -304,6 +334,9 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
         Pencil(target, input, clickUsedByToggle);
     else
         SelectionTool(target, input);
+
+    if (state.mirror && state.buildMode)
+        DrawMirrorAxis(target);
 
     PlayerShipController& controller = target.controller;
     controller.buildTileSound.UpdateSpatial(input.cursorWorld, SoundRange);

@@ -3,6 +3,7 @@
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildEdits.h"
+#include "game/ships/build/Mirror.h"
 #include "game/ships/turrets/TurretDefinition.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 #include "graphics/Fonts.h"
@@ -19,12 +20,15 @@ namespace
 constexpr std::array<TurretInfo, 6> KnownTurrets = {{
     {"Beam Gun", "Assets/Icon/iconTurretBeam.png", "Assets/Icon/iconProjectileBeam.png", 0.25f, 2000.0f, 5.0f,
      "A stream of quick, light bolts that hardly spreads: it wears one target down at long range, and drinks power."},
-    {"Burst Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 0.25f, 2000.0f, 4.0f, "Five shots in a quick burst, then a pause: strong against a ship that stays in its sights."},
+    {"Burst Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 0.25f, 2000.0f, 4.0f,
+     "Five shots in a quick burst, then a pause: strong against a ship that stays in its sights."},
     {"Machine Gun", "Assets/Icon/iconTurretMachineGun.png", "Assets/Icon/iconProjectileMachineGun.png", 0.25f, 1200.0f,
-     10.0f, "Sprays light bullets very fast in a loose cone: a wall of fire against swarms and small raiders close by."},
+     10.0f,
+     "Sprays light bullets very fast in a loose cone: a wall of fire against swarms and small raiders close by."},
     {"Disk Turret", "Assets/Icon/iconTurretDisk.png", "Assets/Icon/iconProjectileDisk.png", 1.0f, 1200.0f, 15.0f,
      "One heavy disk every two seconds, its damage carrying on through every tile it breaks: made for big hulls."},
-    {"Spread Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 400.0f, 3.0f, 10.0f, "Seven pellets in a fan: deadly up close and forgiving of poor aim, weak at a distance."},
+    {"Spread Gun", "Assets/Icon/iconTileShieldingLarge.png", "", 400.0f, 3.0f, 10.0f,
+     "Seven pellets in a fan: deadly up close and forgiving of poor aim, weak at a distance."},
     {"Basic Turret", "Assets/Icon/iconTurretBasic.png", "Assets/Icon/iconProjectileBasic.png", 1.0f, 1600.0f, 10.0f,
      "Cheap, steady and light on power: a fair first gun for any ship."},
 }};
@@ -139,7 +143,13 @@ void TurretShop::Draw(BuildTarget& target)
                 chosen = definition.get();
         ImGui::EndTable();
     }
-    if (chosen != nullptr && MountTurret(target, port, *chosen, freeList) == EditResult::Done && !freeList)
-        target.controller.selectedTurret = chosen;
+    if (chosen != nullptr)
+    {
+        const MirroredEdit edit = MountMirrored(target, port, *chosen, freeList);
+        if (edit.mirrorRefused)
+            target.controller.denySound.Play();
+        if (edit.result == EditResult::Done && !freeList)
+            target.controller.selectedTurret = chosen;
+    }
     ImGui::EndPopup();
 }

@@ -5,6 +5,7 @@
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
+#include "game/ships/build/Mirror.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 #include "game/ships/turrets/TurretInstance.h"
 
@@ -671,4 +672,126 @@ TEST_F(BuildEdits, ActionsThatChangeNothingTakeNoSnapshot)
         EXPECT_EQ(Layout(), before) << c.what;
         EXPECT_FLOAT_EQ(Money(), 150.0f) << c.what;
     }
+}
+
+// Mirror mode makes each edit again across the control room's column: paid for twice, in
+// the one snapshot of its target, and refused where the mirror cell is not allowed.
+TEST_F(BuildEdits, MirrorModeMakesEachEditAgainAcrossTheControlRoom)
+{
+    const float shield = buildingCosts.at(Shield);
+    struct Case
+    {
+        const char* what;
+        Tiles ship;
+        std::function<MirroredEdit(BuildTarget&)> act;
+        std::string expected; // the layout after the edit
+        float spent;          // what the purse paid (negative: what it got back)
+        bool refused;
+        int radius = 50;
+    };
+    const std::vector<Case> cases = {
+        {"a pencil cell",
+         {{{0, 0}, Control}},
+         [](BuildTarget& t) {
+             return PlaceMirrored(t, {1, 0});
+         },
+         "-1,0 ShieldingTile; 0,0 ControlRoom; 1,0 ShieldingTile; ",
+         2.0f * shield,
+         false},
+        {"a pencil cell on the axis has no other half",
+         {{{0, 0}, Control}},
+         [](BuildTarget& t) {
+             return PlaceMirrored(t, {0, 1});
+         },
+         "0,0 ControlRoom; 0,1 ShieldingTile; ",
+         shield,
+         false},
+        {"an erased cell",
+         {{{0, 0}, Control}, {{1, 0}, Cargo}, {{-1, 0}, Cargo}},
+         [](BuildTarget& t) {
+             return EraseMirrored(t, {-1, 0});
+         },
+         "0,0 ControlRoom; ",
+         -2.0f * buildingCosts.at(Cargo),
+         false},
+        {"a rectangle",
+         {{{0, 0}, Control}},
+         [this](BuildTarget& t)
+         {
+             state.selection = CellsBetween({1, 0}, {2, 1});
+             return FillMirrored(t);
+         },
+         "-2,0 ShieldingTile; -2,1 ShieldingTile; -1,0 ShieldingTile; -1,1 ShieldingTile; 0,0 ControlRoom; "
+         "1,0 ShieldingTile; 1,1 ShieldingTile; 2,0 ShieldingTile; 2,1 ShieldingTile; ",
+         8.0f * shield,
+         false},
+        {"a turret on a port and its mirror",
+         {{{0, 0}, Control}, {{1, 0}, Port}, {{-1, 0}, Port}, {{0, 1}, Generator}, {{0, -1}, Generator}},
+         [](BuildTarget& t) {
+             return MountMirrored(t, {1, 0}, *FindTurretDefinition("Basic Turret"));
+         },
+         "-1,0 AttachmentPort+Basic Turret; 0,-1 GeneratorTile; 0,0 ControlRoom; 0,1 GeneratorTile; "
+         "1,0 AttachmentPort+Basic Turret; ",
+         200.0f,
+         false},
+        {"a turret whose mirror cell is no port",
+         {{{0, 0}, Control}, {{1, 0}, Port}, {{-1, 0}, Cargo}, {{0, 1}, Generator}},
+         [](BuildTarget& t) {
+             return MountMirrored(t, {1, 0}, *FindTurretDefinition("Basic Turret"));
+         },
+         "-1,0 CargoTile; 0,0 ControlRoom; 0,1 GeneratorTile; 1,0 AttachmentPort+Basic Turret; ",
+         100.0f,
+         true},
+        // The control room off the middle: the radius (around the middle) ends on one side.
+        {"a mirror cell outside the radius",
+         {{{2, 0}, Control}},
+         [](BuildTarget& t) {
+             return PlaceMirrored(t, {1, 0});
+         },
+         "1,0 ShieldingTile; 2,0 ControlRoom; ",
+         shield,
+         true,
+         2},
+        {"a move carries its mirror the other way",
+         {{{0, 0}, Control}, {{2, 0}, Cargo}, {{-2, 0}, Cargo}},
+         [this](BuildTarget& t)
+         {
+             state.selection = {{2, 0}};
+             return MoveMirrored(t, {1, 1});
+         },
+         "-3,1 CargoTile; 0,0 ControlRoom; 3,1 CargoTile; ",
+         0.0f,
+         false},
+        {"a move whose halves would meet moves only the first",
+         {{{0, 0}, Control}, {{1, 1}, Cargo}, {{-1, 1}, Cargo}},
+         [this](BuildTarget& t)
+         {
+             state.selection = {{1, 1}};
+             return MoveMirrored(t, {-2, 0});
+         },
+         "-1,1 CargoTile; 0,0 ControlRoom; ",
+         -buildingCosts.at(Cargo),
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        Build(c.ship, 1000.0f, c.radius);
+        state.mirror = true;
+        BuildTarget target = Target();
+        const MirroredEdit edit = c.act(target);
+        EXPECT_EQ(edit.result, EditResult::Done) << c.what;
+        EXPECT_EQ(edit.mirrorRefused, c.refused) << c.what;
+        EXPECT_EQ(Layout(), c.expected) << c.what;
+        EXPECT_FLOAT_EQ(1000.0f - Money(), c.spent) << c.what;
+        EXPECT_EQ(snapshots, 1) << c.what << ": both halves are one undo step";
+    }
+}
+
+TEST_F(BuildEdits, WithoutMirrorModeAnEditIsMadeOnce)
+{
+    Build({{{0, 0}, Control}}, 1000.0f);
+    BuildTarget target = Target();
+    const MirroredEdit edit = PlaceMirrored(target, {1, 0});
+    EXPECT_EQ(edit.result, EditResult::Done);
+    EXPECT_EQ(Layout(), "0,0 ControlRoom; 1,0 ShieldingTile; ");
 }
