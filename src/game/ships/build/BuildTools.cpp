@@ -336,7 +336,10 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
         SelectionTool(target, input);
 
     if (state.mirror && state.buildMode)
+    {
         DrawMirrorAxis(target);
+        MirrorTurretAims(target.ship); // a turret being aimed turns its twin the other way
+    }
 
     PlayerShipController& controller = target.controller;
     controller.buildTileSound.UpdateSpatial(input.cursorWorld, SoundRange);

@@ -3,6 +3,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/TileCoordinates.h"
 #include "game/ships/build/BuildState.h"
+#include "game/ships/turrets/TurretInstance.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -155,4 +156,22 @@ MirroredEdit PasteMirrored(BuildTarget& target, Vec2i offset)
 {
     return OnSelection(target, [&, pastes = 0]() mutable
                        { return PasteSelection(target, pastes++ == 0 ? offset : AcrossOffset(offset)); });
+}
+
+void MirrorTurretAims(Ship& ship)
+{
+    const std::optional<int> axis = MirrorAxis(ship);
+    if (!axis)
+        return;
+    for (const auto& [cell, tile] : ship.buildings)
+    {
+        if (tile.turret == nullptr || !tile.turret->followsCursor)
+            continue;
+        const auto twin = ship.buildings.find(Mirrored(cell, *axis));
+        if (twin == ship.buildings.end() || twin->second.turret == nullptr || twin->second.turret->followsCursor)
+            continue;
+        // The aim is measured from the ship's forward line: across it, the angle turns over.
+        twin->second.turret->rotation = -tile.turret->rotation;
+        twin->second.turret->restRotation = -tile.turret->rotation;
+    }
 }

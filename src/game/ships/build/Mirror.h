@@ -43,3 +43,7 @@ MirroredEdit DeleteMirrored(BuildTarget& target);
 // selection or where it goes touching the mirrored ones) refuses its mirror half.
 MirroredEdit MoveMirrored(BuildTarget& target, Vec2i offset);
 MirroredEdit PasteMirrored(BuildTarget& target, Vec2i offset);
+
+// Aiming in mirror mode: each turret that follows the cursor gives its twin across the axis
+// (the turret on the mirror port, if any) the same aim reflected, at rest too.
+void MirrorTurretAims(Ship& ship);

@@ -795,3 +795,26 @@ TEST_F(BuildEdits, WithoutMirrorModeAnEditIsMadeOnce)
     EXPECT_EQ(edit.result, EditResult::Done);
     EXPECT_EQ(Layout(), "0,0 ControlRoom; 1,0 ShieldingTile; ");
 }
+
+// A turret aimed at the station in mirror mode turns its twin across the axis the other way;
+// a twin being aimed itself, or a turret without a twin, is left alone.
+TEST_F(BuildEdits, AnAimedTurretTurnsItsTwinTheOtherWay)
+{
+    Build({{{0, 0}, Control},
+           {{2, 1}, Port, "Basic Turret"},
+           {{-2, 1}, Port, "Basic Turret"},
+           {{1, 2}, Port, "Basic Turret"}},
+          1000.0f);
+    Ship& ship = ShipTiles();
+    TurretInstance& aimed = *ship.buildings.at({2, 1}).turret;
+    aimed.followsCursor = true;
+    aimed.rotation = 0.6f;
+    ship.buildings.at({1, 2}).turret->followsCursor = true;
+    ship.buildings.at({1, 2}).turret->rotation = 1.1f;
+    MirrorTurretAims(ship);
+    const TurretInstance& twin = *ship.buildings.at({-2, 1}).turret;
+    EXPECT_FLOAT_EQ(twin.rotation, -0.6f);
+    EXPECT_FLOAT_EQ(twin.restRotation, -0.6f);
+    EXPECT_FLOAT_EQ(aimed.rotation, 0.6f) << "the aimed turret keeps its own aim";
+    EXPECT_FLOAT_EQ(ship.buildings.at({1, 2}).turret->rotation, 1.1f) << "no twin at -1,2";
+}
