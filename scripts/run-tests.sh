@@ -74,8 +74,7 @@ step() { # what, command...
 # The walks spend most of their time waiting at a player's pace, and every display test waits
 # for its virtual display to start: with one test per core the cores sat idle a third of the
 # plain pass, so it runs two per core. Each takes up to about half a gigabyte, which bounds
-# them on a machine short of memory. The sanitized tests take several times the memory and
-# have no walks: one per core.
+# them on a machine short of memory.
 available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)
 plain_jobs=$((jobs * 2))
 if ((plain_jobs > available_mb / 512)); then plain_jobs=$((available_mb / 512)); fi
@@ -92,8 +91,13 @@ step "Plain tests" run tests "$plain_jobs"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The sanitized tests have no walks but still wait for their displays: on two cores a third
+# test at a time took the pass from 342 s to 298 s. Each takes up to about a gigabyte.
+sanitized_jobs=$((jobs + 1))
+if ((sanitized_jobs > available_mb / 1024)); then sanitized_jobs=$((available_mb / 1024)); fi
+if ((sanitized_jobs < 1)); then sanitized_jobs=1; fi
 # -O1, as the sanitizers advise: reports stay exact and the build is quicker.
 step "Sanitized build" build sanitize -O1 -DQUILLANE_SANITIZE=ON -DQUILLANE_BENCHMARKS=OFF
 # The sanitized build has no walks (tests/CMakeLists.txt says why).
-step "Sanitized tests" run sanitize "$jobs"
+step "Sanitized tests" run sanitize "$sanitized_jobs"
 echo "All: $((SECONDS - started)) s"

@@ -7,6 +7,8 @@
 #include "engine/SavePath.h"
 #include "engine/Trace.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/ships/build/BuildState.h"
+#include "game/ships/build/ShipPlan.h"
 #include "game/ships/turrets/ProjectileManager.h"
 
 #include <exception>
@@ -63,6 +65,7 @@ std::optional<std::string> SavePlayerShip()
     try
     {
         SaveEntity(*ship, path);
+        SavePlanFile(buildState.plan);
         failureReported = false;
         return std::nullopt;
     }
@@ -95,6 +98,7 @@ Entity* LoadPlayerShip()
         auto ship = std::make_unique<Entity>(path);
         ship->Load();
         ship->Init();
+        buildState.plan = LoadPlanFile();
         return Manage(std::move(ship));
     }
     catch (const ComponentException& error)
@@ -134,6 +138,8 @@ Entity* MakeNewPlayerShip()
     for (Entity* old : manager.FindEntities("PlayerShip"))
         old->isDestroyed = true;
 
+    // A new ship starts without a plan.
+    buildState.plan.clear();
     auto ship = manager.CreateUnmanagedEntity(playerShipArchetype, "");
     if (ship == nullptr)
     {

@@ -45,6 +45,8 @@ Files written (under data/Assets/):
 | Icon/iconToolMove.png | 75x75 | tool button: four-way arrows round a block of cells |
 | Icon/iconToolDelete.png | 75x75 | tool button: a waste bin |
 | Icon/iconToolMirror.png | 75x75 | mirror switch: cells and their mirror image either side of a dashed axis |
+| Icon/iconToolPlan.png | 75x75 | plan switch: a built cell with dashed planned cells around it |
+| Icon/iconToolBuildPlan.png | 75x75 | "Build plan": planned cells turning solid and a coin |
 | Icon/iconTool*60.png | 75x75 | the five above when selected or on: drawn in the tool's own colour (pencil light cyan, rectangle orange, move yellow, delete red, mirror violet) on a tinted, glowing plate |
 | Icon/iconMoney.png | 50x50 | stats panel: a gold coin with a dollar sign on the plate |
 | Icon/iconMoneySmall.png | 30x30 | the coin alone, ink-outlined (tile tooltip, turret shop) |
@@ -68,6 +70,8 @@ Files written (under data/Assets/):
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Move.png | 394x120 | tool tooltip: MOVE, key E, box the tiles, then drag the box |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Delete.png | 589x120 | tool tooltip: DELETE, key R, drag a box to remove tiles, full refund |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Mirror.png | 440x120 | mirror switch tooltip: MIRROR, key M, every edit made again across the control room's column |
+| Prop/Scenes/Tutorial/infographic_ToolSelector_Plan.png | 470x120 | plan switch tooltip: PLAN, key P, the tools draw a free plan |
+| Prop/Scenes/Tutorial/infographic_ToolSelector_BuildPlan.png | 470x120 | "Build plan" tooltip: BUILD PLAN, key B, buys the nearest planned tiles while money lasts |
 
 Upgrade pictures, <Name> and the word printed on each:
 ProjectileDamage "DAMAGE" (a round striking an orange burst), ProjectileSpeed
@@ -137,6 +141,8 @@ TOOL_COLOURS = {
     "Move": (235, 255, 0),
     "Delete": (255, 52, 52),
     "Mirror": (190, 120, 255),
+    "Plan": (120, 200, 255),
+    "BuildPlan": (90, 240, 140),
 }
 
 # Sprite columns of the player sheet's tile bodies.
@@ -586,12 +592,40 @@ def tool_mirror(sk, line, fill, hi):
         sk.poly([(tip, 57), (tip - side * 8, 51.5), (tip - side * 8, 62.5)], line, outline=INK, width=1.4)
 
 
+def ghost_cells(sk, cells, line, fill, dashed):
+    """Cells of a plan: dashed outlines (planned) or solid tiles (built)."""
+    for (x, y) in cells:
+        if dashed:
+            dotted(sk, [(x, y), (x + 13, y), (x + 13, y + 13), (x, y + 13), (x, y)], line, 1.8, dash=3.5, gap=2.5)
+        else:
+            sk.rrect(x, y, x + 13, y + 13, 2, fill=INK)
+            sk.rrect(x + 1.5, y + 1.5, x + 11.5, y + 11.5, 1.5, fill=line)
+
+
+def tool_plan(sk, line, fill, hi):
+    # one built cell and the planned ones around it, drawn in dashes
+    sk.rrect(31, 31, 44, 44, 2, fill=INK)
+    sk.rrect(32.5, 32.5, 42.5, 42.5, 1.5, fill=mix(line, fill, 0.3))
+    ghost_cells(sk, [(15, 31), (47, 31), (31, 15), (31, 47), (15, 15), (47, 47)], hi, fill, True)
+
+
+def tool_build_plan(sk, line, fill, hi):
+    # planned cells turning solid, left to right, and the coin that pays for them
+    ghost_cells(sk, [(10, 40), (26, 40)], line, fill, False)
+    ghost_cells(sk, [(42, 40), (58, 40)], hi, fill, True)
+    sk.circle(37.5, 22, 10, fill=INK)
+    sk.circle(37.5, 22, 8, fill=line)
+    sk.line([(37.5, 16), (37.5, 28)], INK, 2.2)
+
+
 TOOL_PICTOGRAMS = {
     "Pencil": tool_pencil,
     "Rectangle": tool_rectangle,
     "Move": tool_move,
     "Delete": tool_delete,
     "Mirror": tool_mirror,
+    "Plan": tool_plan,
+    "BuildPlan": tool_build_plan,
 }
 
 
@@ -1235,6 +1269,10 @@ TOOL_HELP = {
                                "Each tile is refunded in full."), 589),
     "Mirror": ("MIRROR", "M", ("On or off: every edit is made again",
                                "across the control room's column."), 440),
+    "Plan": ("PLAN", "P", ("On or off: the tools draw a plan,",
+                           "free, to build when you can pay."), 470),
+    "BuildPlan": ("BUILD PLAN", "B", ("Buys the planned tiles nearest",
+                                      "the control room while money lasts."), 470),
 }
 
 

@@ -43,7 +43,6 @@ struct ToolButton
     const char* icon;
     float tooltipWidth;
 };
-constexpr float MirrorTooltipWidth = 440.0f;
 constexpr std::array<ToolButton, BuildHud::ToolButtons> ToolButtonList = {{
     {"Pencil", "Assets/Icon/iconToolPencil.png", 442.0f},
     {"Rectangle", "Assets/Icon/iconToolRectangle.png", 494.0f},
@@ -225,31 +224,56 @@ void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
 
 namespace
 {
-// The mirror switch at the end of the tool row: lit while mirror mode is on.
-void DrawMirrorToggle(BuildHud& hud, ImVec2 iconSize)
+// The switches at the end of the tool row: mirror mode and plan mode, lit while on, and
+// "Build plan", which asks the build tools to buy what the money allows of the plan.
+struct Switch
 {
-    constexpr const char* Icon = "Assets/Icon/iconToolMirror.png";
-    const Texture* picture = UiPicture(buildState.mirror ? Variant(Icon, "60") : Icon);
+    const char* name; // the picture's and the tooltip's name: iconTool<name>.png
+    bool* on;         // null for a button that is pressed, not switched
+    float tooltipWidth;
+};
+
+void DrawSwitch(BuildHud& hud, std::size_t index, const Switch& entry, ImVec2 iconSize)
+{
+    const std::string icon = std::string("Assets/Icon/iconTool") + entry.name + ".png";
+    const bool lit = entry.on != nullptr && *entry.on;
+    const Texture* picture = UiPicture(lit ? Variant(icon.c_str(), "60") : icon);
     if (picture == nullptr)
         return;
     ImGui::SameLine(0.0f, 10.0f);
-    const float border = buildState.mirror ? 2.0f : (hud.mirrorHovered ? 1.0f : 0.0f);
-    if (HudButton("Mirror##buildmode", *picture, iconSize, false, border, buildState.mirror ? SelectedBorder : White))
+    const float border = lit ? 2.0f : (hud.switchHovered[index] ? 1.0f : 0.0f);
+    const std::string id = std::string(entry.name) + "##buildmode";
+    if (HudButton(id.c_str(), *picture, iconSize, false, border, lit ? SelectedBorder : White))
     {
-        buildState.mirror = !buildState.mirror;
-        Trace("UiButtonModeSelect - Mirror %s.\n", buildState.mirror ? "on" : "off");
+        if (entry.on != nullptr)
+            *entry.on = !*entry.on;
+        else
+            buildState.buildPlanRequested = true;
+        Trace("UiButtonModeSelect - %s %s.\n", entry.name, entry.on == nullptr ? "pressed" : *entry.on ? "on" : "off");
     }
-    hud.mirrorHovered = ImGui::IsItemHovered();
-    if (!hud.mirrorHovered)
+    hud.switchHovered[index] = ImGui::IsItemHovered();
+    if (!hud.switchHovered[index])
         return;
     ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
     ImGui::PushStyleColor(ImGuiCol_Border, Clear);
     if (BeginTooltipOnScreen())
     {
-        UiImageOrSpace("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_Mirror.png", {MirrorTooltipWidth, 120.0f});
+        UiImageOrSpace(std::string("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_") + entry.name + ".png",
+                       {entry.tooltipWidth, 120.0f});
         ImGui::EndTooltip();
     }
     ImGui::PopStyleColor(2);
+}
+
+void DrawSwitches(BuildHud& hud, ImVec2 iconSize)
+{
+    const std::array<Switch, BuildHud::Switches> switches = {{
+        {"Mirror", &buildState.mirror, 440.0f},
+        {"Plan", &buildState.planMode, 470.0f},
+        {"BuildPlan", nullptr, 470.0f},
+    }};
+    for (std::size_t i = 0; i < switches.size(); ++i)
+        DrawSwitch(hud, i, switches[i], iconSize);
 }
 }
 
@@ -294,6 +318,6 @@ void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
         }
         ImGui::PopStyleColor(2);
     }
-    DrawMirrorToggle(hud, {iconWidth, iconHeight});
+    DrawSwitches(hud, {iconWidth, iconHeight});
     ImGui::End();
 }

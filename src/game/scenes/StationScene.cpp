@@ -248,6 +248,10 @@ void StationScene::Shortcuts()
         return;
     if (input.Pressed(Key::M))
         buildState.mirror = !buildState.mirror;
+    if (input.Pressed(Key::P))
+        buildState.planMode = !buildState.planMode;
+    if (input.Pressed(Key::B))
+        buildState.buildPlanRequested = true;
     const std::pair<Key, const char*> tools[] = {{Key::Q, "Pencil"}, {Key::W, "Rectangle"}, {Key::E, "Move"}};
     for (const auto& [key, tool] : tools)
         if (input.Repeated(key))

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,40 @@ TEST_F(StationGame, MirrorModeBuildsBothHalvesAndUndoesThemTogether)
     buildHud.SelectTool("Pencil");
     Drag({3, 1}, {3, 1});
     EXPECT_FALSE(ship.buildings.contains({-3, 1})) << Layout(ship);
+}
+
+// P turns plan mode on: a stroke draws ghosts, free and not part of the ship; B buys what
+// the purse allows, nearest the control room first, and says what the rest would cost. The
+// plan is saved with the ship and comes back with it.
+TEST_F(StationGame, APlanIsDrawnFreeBuiltByTheKeyAndKeptWithTheShip)
+{
+    Entity* entity = StationWithOnlyTheControlRoom();
+    ASSERT_NE(entity, nullptr);
+    Ship& ship = *entity->GetComponent<Ship>();
+    entity->GetComponent<PlayerShipController>()->money = 25.0f; // two cargo holds and a half
+    Tap(GLFW_KEY_P);
+    ASSERT_TRUE(buildState.planMode) << "P turns plan mode on";
+    buildHud.SelectTile("CargoTile");
+    buildHud.SelectTool("Pencil");
+    Drag({1, 0}, {2, 0});
+    Drag({3, 0}, {4, 0});
+    EXPECT_EQ(ship.buildings.size(), 1u) << "planned tiles are not the ship's\n" << Layout(ship);
+    EXPECT_EQ(buildState.plan.size(), 4u);
+    EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, 25.0f);
+    game.CaptureFrame().Keep("station-plan-ghosts.png");
+
+    Tap(GLFW_KEY_B);
+    EXPECT_TRUE(ship.buildings.contains({1, 0}) && ship.buildings.contains({2, 0}) && !ship.buildings.contains({3, 0}))
+        << Layout(ship);
+    EXPECT_NE(UiSystem::Get().Notice().find("Built 2 planned tiles; the rest of the plan would cost $20"),
+              std::string::npos)
+        << UiSystem::Get().Notice();
+    game.CaptureFrame().Keep("station-plan-built.png");
+
+    ASSERT_EQ(SavePlayerShip(), std::nullopt);
+    buildState.plan.clear();
+    ASSERT_NE(LoadPlayerShip(), nullptr);
+    EXPECT_EQ(buildState.plan.size(), 4u) << "the plan comes back with the saved ship";
 }
 
 TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)

@@ -5,6 +5,7 @@
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
+#include "game/ships/build/ShipPlan.h"
 #include "game/ships/turrets/TurretDefinition.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <utility>
 
-namespace
-{
 bool TouchesShip(const Ship& ship, Vec2i cell)
 {
     for (int dx = -1; dx <= 1; ++dx)
@@ -22,6 +21,9 @@ bool TouchesShip(const Ship& ship, Vec2i cell)
                 return true;
     return false;
 }
+
+namespace
+{
 
 // The selected cells a selection tool may act on: within the radius and not the control room.
 template <typename Visit>
@@ -91,6 +93,8 @@ std::vector<Vec2i> CellsBetween(Vec2i a, Vec2i b)
 
 EditResult PlaceTile(BuildTarget& target, Vec2i cell)
 {
+    if (target.state.planMode)
+        return PlanTile(target, cell);
     if (!InBuildRadius(target, cell) || !target.state.buildMode || target.ship.buildings.contains(cell))
         return EditResult::Ignored;
     if (!TouchesShip(target.ship, cell))
@@ -107,6 +111,8 @@ EditResult PlaceTile(BuildTarget& target, Vec2i cell)
 
 EditResult EraseTile(BuildTarget& target, Vec2i cell)
 {
+    if (target.state.planMode)
+        return UnplanTile(target, cell);
     const auto it = target.ship.buildings.find(cell);
     if (it == target.ship.buildings.end())
         return EditResult::Ignored;
@@ -123,6 +129,8 @@ EditResult EraseTile(BuildTarget& target, Vec2i cell)
 
 EditResult FillSelection(BuildTarget& target)
 {
+    if (target.state.planMode)
+        return PlanSelection(target);
     const BuildingType type = target.state.selectedBuildingType;
     const float cost = buildingCosts.at(type);
     if (target.controller.money < static_cast<float>(target.state.selection.size()) * cost)
@@ -143,6 +151,8 @@ EditResult FillSelection(BuildTarget& target)
 
 EditResult DeleteSelection(BuildTarget& target)
 {
+    if (target.state.planMode)
+        return UnplanSelection(target);
     bool changed = false;
     ForEditableCells(target,
                      [&](Vec2i cell, Building* tile)
@@ -159,7 +169,8 @@ EditResult DeleteSelection(BuildTarget& target)
 
 EditResult MoveSelection(BuildTarget& target, Vec2i offset)
 {
-    if (offset == Vec2i{})
+    // Moving and copying are for the ship's own tiles.
+    if (offset == Vec2i{} || target.state.planMode)
         return EditResult::Ignored;
     auto& buildings = target.ship.buildings;
     std::vector<std::pair<Vec2i, Building>> moving;
@@ -195,6 +206,8 @@ EditResult MoveSelection(BuildTarget& target, Vec2i offset)
 
 EditResult PasteSelection(BuildTarget& target, Vec2i offset)
 {
+    if (target.state.planMode)
+        return EditResult::Ignored;
     auto& buildings = target.ship.buildings;
     // Gathered first, so a copy landing inside the selection is not copied again.
     std::vector<std::pair<Vec2i, Building>> copies;

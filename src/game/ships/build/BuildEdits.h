@@ -51,10 +51,15 @@ struct BuildTarget
 Building NewTile(BuildingType type, Entity& owner);
 // What a tile is worth: its kind's price plus its turret's.
 float TilePrice(const Building& tile);
+// A tile of the ship on one of the cell's eight neighbours.
+bool TouchesShip(const Ship& ship, Vec2i cell);
 // Within the build radius: neither |x| nor |y| above it.
 bool InBuildRadius(const BuildTarget& target, Vec2i cell);
 // The cells of the rectangle with these corners, x ascending and, for each x, y descending.
 std::vector<Vec2i> CellsBetween(Vec2i a, Vec2i b);
+
+// In plan mode (the build state's) the pencil, fill and delete below work on the plan instead
+// (ShipPlan.h); moving and pasting then do nothing. Mounting is always real.
 
 // The pencil: places a tile of the selected kind on an empty cell that touches the ship
 // (diagonals count), paying its price. Denied without a neighbour or the money.

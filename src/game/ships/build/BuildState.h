@@ -2,6 +2,7 @@
 
 #include "engine/Vec2.h"
 #include "game/ships/BuildingType.h"
+#include "game/ships/build/ShipPlan.h"
 #include "game/ships/build/TurretShop.h"
 #include "game/ships/build/UndoHistory.h"
 
@@ -40,11 +41,14 @@ struct BuildState
     std::vector<Vec2i> selection; // x ascending, then y descending
     std::vector<Vec2i> clipboard;
     StrokeMode strokeMode = StrokeMode::Idle;
-    bool selecting = false;    // a rectangle drag is under way
-    bool moving = false;       // a move drag is under way
-    bool strokeSaved = false;  // the stroke under way has pushed its undo snapshot
-    bool mirror = false;       // every edit is made again across the control room's column
-    bool mirrorDenied = false; // the action under way has played the deny sound for its mirror half
+    bool selecting = false;          // a rectangle drag is under way
+    bool moving = false;             // a move drag is under way
+    bool strokeSaved = false;        // the stroke under way has pushed its undo snapshot
+    bool mirror = false;             // every edit is made again across the control room's column
+    bool mirrorDenied = false;       // the action under way has played the deny sound for its mirror half
+    bool planMode = false;           // the tools edit the plan, not the ship
+    ShipPlan plan;                   // the player's ship's plan; saved and loaded with the ship
+    bool buildPlanRequested = false; // "Build plan" was asked for (key or button); the tools' next frame buys
     UndoHistory history;
     TurretShop turretShop;
 

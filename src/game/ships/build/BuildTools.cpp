@@ -6,21 +6,26 @@
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputSystem.h"
 #include "game/RunState.h"
+#include "game/ships/BuildingType.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/ShipGrid.h"
 #include "game/ships/build/BuildEdits.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/build/Mirror.h"
+#include "game/ships/build/ShipPlan.h"
 #include "game/ships/turrets/TurretAiming.h"
+#include "game/ships/turrets/TurretDefinition.h"
 #include "graphics/ScreenSpace.h"
 #include "physics/Transform.h"
 #include "ui/UiSystem.h"
+#include "ui/UiTexture.h"
 #include "ui/UiWindow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -90,6 +95,53 @@ void DrawMirrorAxis(const BuildTarget& target)
                    {0.0f, 0.0f, 0.0f, 0.0f});
 }
 
+// The plan's cells the ship does not hold yet, as see-through tiles (a turret's planned
+// mount as a ring), drawn under the HUD.
+void DrawPlanGhosts(const BuildTarget& target)
+{
+    const Texture* sheet = target.ship.spriteSheet.texture;
+    const Transform* transform = target.entity.GetComponent<Transform>();
+    if (sheet == nullptr || transform == nullptr || sheet->cols <= 0 || sheet->rows <= 0)
+        return;
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    const float half = transform->size.x * 0.5f;
+    const ImVec2 cell{1.0f / static_cast<float>(sheet->cols), 1.0f / static_cast<float>(sheet->rows)};
+    for (const auto& [at, planned] : target.state.plan)
+    {
+        if (target.ship.buildings.contains(at))
+            continue;
+        const Vec2f centre = TileToWorld(target.entity, at);
+        const Vec2f a = WorldToScreen(centre - Vec2f{half, half}), b = WorldToScreen(centre + Vec2f{half, half});
+        const ImVec2 min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
+        const int frame = BodyFrameBase + BuildingSpriteColumn(planned.type);
+        const ImVec2 uv{static_cast<float>(frame % sheet->cols) * cell.x,
+                        static_cast<float>(frame / sheet->cols) * cell.y};
+        list->AddImage(UiTextureId(*sheet), min, max, uv, {uv.x + cell.x, uv.y + cell.y}, IM_COL32(170, 220, 255, 110));
+        if (!planned.turret.empty())
+            list->AddCircle({(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}, (max.x - min.x) * 0.3f,
+                            IM_COL32(255, 220, 120, 150), 0, 2.0f);
+    }
+}
+
+// "Build plan": buys what the money allows of the plan and says on the screen what the rest
+// would cost.
+void BuildThePlan(BuildTarget& target)
+{
+    const PlanBuild built = BuildPlan(target);
+    PlayFor(built.built > 0 ? EditResult::Done : EditResult::Denied, target.controller,
+            target.controller.buildTileSound);
+    if (target.state.plan.empty())
+        return;
+    std::string line =
+        built.built == 1 ? "Built 1 planned tile" : "Built " + std::to_string(built.built) + " planned tiles";
+    if (built.restCost > 0.0f)
+        line +=
+            "; the rest of the plan would cost $" + std::to_string(static_cast<long long>(std::ceil(built.restCost)));
+    else
+        line += "; the plan is built";
+    UiSystem::Get().ShowNotice(line + ".");
+}
+
 // A refused mirror half is said once an action: a pencil stroke that keeps crossing cells
 // whose mirror is not allowed plays the deny sound at its first.
 void DenyMirror(const MirroredEdit& edit, BuildTarget& target)
@@ -111,9 +163,9 @@ void UndoKeys(Entity& ship, BuildState& state, const InputFrame& input)
     if (!(state.buildMode || state.freeBuild) || input.devWindowFocused || !CtrlHeld(input))
         return;
     if (input.Repeated(Key::Z))
-        state.history.Undo(ship);
+        state.history.Undo(ship, state.plan);
     else if (input.Repeated(Key::Y))
-        state.history.Redo(ship);
+        state.history.Redo(ship, state.plan);
 }
 
 // A left click outside the selection's box starts a new rectangle; the release makes it the
@@ -165,7 +217,10 @@ void TurretShopping(BuildTarget& target, const InputFrame& input)
                           (input.MouseFree() && input.MouseClicked(MouseButton::Middle));
     if (!mountKey || controller.selectedTurret == nullptr)
         return;
-    const MirroredEdit edit = MountMirrored(target, cell, *controller.selectedTurret);
+    // In plan mode the key puts the turret on a planned port instead.
+    const MirroredEdit edit = state.planMode
+                                  ? MirroredEdit{PlanTurret(target, cell, controller.selectedTurret->name), false}
+                                  : MountMirrored(target, cell, *controller.selectedTurret);
     PlayFor(edit.result == EditResult::Ignored ? EditResult::Denied : edit.result, controller,
             controller.buildTileSound);
     target.state.mirrorDenied = false; // each mount is an action of its own
@@ -205,7 +260,9 @@ void Pencil(BuildTarget& target, const InputFrame& input, bool clickUsedByToggle
             state.strokeMode = StrokeMode::Consumed;
             return;
         }
-        state.strokeMode = it == buildings.end() ? StrokeMode::Placing : StrokeMode::Erasing;
+        // A stroke that starts on a tile erases; in plan mode, one that starts on a planned cell.
+        const bool taken = state.planMode ? state.plan.contains(cell) : it != buildings.end();
+        state.strokeMode = taken ? StrokeMode::Erasing : StrokeMode::Placing;
     }
     PlayerShipController& controller = target.controller;
     const MirroredEdit edit =
@@ -318,12 +375,18 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
                 return;
             state.strokeSaved = true;
         }
-        state.history.Push(UndoHistory::Take(entity));
+        state.history.Push(UndoHistory::Take(entity, &state.plan));
     };
     if (!input.MouseDown(MouseButton::Left))
         state.strokeMode = StrokeMode::Idle;
 
     UndoKeys(entity, state, input);
+    if (state.buildPlanRequested)
+    {
+        state.buildPlanRequested = false;
+        if (state.buildMode)
+            BuildThePlan(target);
+    }
     RectangleDrag(target, input);
     TurretShopping(target, input);
     const bool clickUsedByToggle = launched && input.MouseFree() && input.MouseClicked(MouseButton::Left);
@@ -335,6 +398,8 @@ void RunBuildTools(Entity& entity, BuildState& state, const InputFrame& input)
     else
         SelectionTool(target, input);
 
+    if (state.buildMode && !state.plan.empty())
+        DrawPlanGhosts(target);
     if (state.mirror && state.buildMode)
     {
         DrawMirrorAxis(target);

@@ -8,9 +8,11 @@
 
 #include <utility>
 
-ShipSnapshot UndoHistory::Take(const Entity& ship)
+ShipSnapshot UndoHistory::Take(const Entity& ship, const ShipPlan* plan)
 {
     ShipSnapshot snapshot;
+    if (plan != nullptr)
+        snapshot.plan = PlanToJson(*plan);
     if (const PlayerShipController* controller = ship.GetComponent<PlayerShipController>())
         snapshot.controller = *controller;
     if (const Ship* hull = ship.GetComponent<Ship>())
@@ -18,8 +20,10 @@ ShipSnapshot UndoHistory::Take(const Entity& ship)
     return snapshot;
 }
 
-void UndoHistory::Restore(Entity& ship, const ShipSnapshot& snapshot)
+void UndoHistory::Restore(Entity& ship, const ShipSnapshot& snapshot, ShipPlan* plan)
 {
+    if (plan != nullptr && !snapshot.plan.is_null())
+        *plan = PlanFromJson(snapshot.plan);
     if (PlayerShipController* controller = ship.GetComponent<PlayerShipController>();
         controller != nullptr && !snapshot.controller.is_null())
         from_json(snapshot.controller, *controller);
@@ -51,12 +55,12 @@ namespace
 {
 // Restores the newest snapshot of one list, putting the ship as it was on the other.
 template <typename From, typename To>
-bool Step(From& from, To& to, Entity& ship)
+bool Step(From& from, To& to, Entity& ship, ShipPlan* plan)
 {
     if (from.empty())
         return false;
-    to.push_back(UndoHistory::Take(ship));
-    UndoHistory::Restore(ship, from.back());
+    to.push_back(UndoHistory::Take(ship, plan));
+    UndoHistory::Restore(ship, from.back(), plan);
     from.pop_back();
     return true;
 }
@@ -64,12 +68,22 @@ bool Step(From& from, To& to, Entity& ship)
 
 bool UndoHistory::Undo(Entity& ship)
 {
-    return Step(undo, redo, ship);
+    return Step(undo, redo, ship, nullptr);
+}
+
+bool UndoHistory::Undo(Entity& ship, ShipPlan& plan)
+{
+    return Step(undo, redo, ship, &plan);
 }
 
 bool UndoHistory::Redo(Entity& ship)
 {
-    return Step(redo, undo, ship);
+    return Step(redo, undo, ship, nullptr);
+}
+
+bool UndoHistory::Redo(Entity& ship, ShipPlan& plan)
+{
+    return Step(redo, undo, ship, &plan);
 }
 
 void UndoHistory::Clear()

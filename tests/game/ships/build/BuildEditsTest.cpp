@@ -6,6 +6,8 @@
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/build/Mirror.h"
+#include "game/ships/build/ShipPlan.h"
+#include "game/ships/build/UndoHistory.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 #include "game/ships/turrets/TurretInstance.h"
 
@@ -817,4 +819,76 @@ TEST_F(BuildEdits, AnAimedTurretTurnsItsTwinTheOtherWay)
     EXPECT_FLOAT_EQ(twin.restRotation, -0.6f);
     EXPECT_FLOAT_EQ(aimed.rotation, 0.6f) << "the aimed turret keeps its own aim";
     EXPECT_FLOAT_EQ(ship.buildings.at({1, 2}).turret->rotation, 1.1f) << "no twin at -1,2";
+}
+
+// In plan mode the tools draw on the plan: free, never on the ship, and undone with it.
+TEST_F(BuildEdits, PlanModeDrawsAFreePlanBesideTheShip)
+{
+    Build({{{0, 0}, Control}, {{1, 0}, Cargo}}, 100.0f);
+    state.planMode = true;
+    BuildTarget target = Target();
+    EXPECT_EQ(PlaceTile(target, {2, 0}), EditResult::Done);
+    EXPECT_EQ(PlaceTile(target, {5, 5}), EditResult::Done) << "a plan need not touch the ship";
+    EXPECT_EQ(PlaceTile(target, {1, 0}), EditResult::Ignored) << "a cell the ship holds";
+    EXPECT_EQ(PlaceTile(target, {60, 0}), EditResult::Ignored) << "outside the radius";
+    state.selection = CellsBetween({3, 1}, {4, 0});
+    EXPECT_EQ(FillSelection(target), EditResult::Done);
+    EXPECT_EQ(Layout(), "0,0 ControlRoom; 1,0 CargoTile; ") << "the ship is as it was";
+    EXPECT_FLOAT_EQ(Money(), 100.0f) << "a plan costs nothing";
+    EXPECT_EQ(state.plan.size(), 6u);
+    EXPECT_EQ(EraseTile(target, {5, 5}), EditResult::Done);
+    EXPECT_EQ(EraseTile(target, {1, 0}), EditResult::Ignored) << "erasing in plan mode leaves the ship alone";
+    EXPECT_EQ(MoveSelection(target, {0, 1}), EditResult::Ignored);
+    EXPECT_EQ(state.plan.size(), 5u);
+
+    // The plan goes into the snapshot and comes back with an undo.
+    UndoHistory history;
+    history.Push(UndoHistory::Take(entity, &state.plan));
+    state.plan.clear();
+    ASSERT_TRUE(history.Undo(entity, state.plan));
+    EXPECT_EQ(state.plan.size(), 5u);
+}
+
+// "Build plan" with money for half the plan buys the half nearest the control room, each
+// tile touching the ship, and says what the rest would cost.
+TEST_F(BuildEdits, BuildPlanBuysTheNearestConnectedTilesWhileTheMoneyLasts)
+{
+    const float cargo = buildingCosts.at(Cargo);
+    Build({{{0, 0}, Control}}, 2.0f * cargo + 1.0f);
+    // A row of four to the right, and one cell that nothing planned or built will reach.
+    for (int x = 1; x <= 4; ++x)
+        state.plan[{x, 0}] = {Cargo, ""};
+    state.plan[{-5, 5}] = {Cargo, ""};
+    state.planMode = true; // the player's mode stays as it was
+    BuildTarget target = Target();
+    const PlanBuild built = BuildPlan(target);
+    EXPECT_EQ(built.built, 2);
+    EXPECT_EQ(Layout(), "0,0 ControlRoom; 1,0 CargoTile; 2,0 CargoTile; ");
+    EXPECT_FLOAT_EQ(built.restCost, 3.0f * cargo);
+    EXPECT_FLOAT_EQ(Money(), 1.0f);
+    EXPECT_TRUE(state.planMode);
+    EXPECT_EQ(state.plan.size(), 5u) << "built cells stay planned, so a tile lost in flight is still planned";
+    EXPECT_EQ(snapshots, 1) << "one undo step";
+
+    // A lost tile is bought again the next time.
+    ShipTiles().buildings.erase({1, 0});
+    entity.GetComponent<PlayerShipController>()->money = 100.0f;
+    BuildTarget again = Target();
+    EXPECT_EQ(BuildPlan(again).built, 3);
+    EXPECT_EQ(Layout(), "0,0 ControlRoom; 1,0 CargoTile; 2,0 CargoTile; 3,0 CargoTile; 4,0 CargoTile; ");
+}
+
+TEST(ShipPlanJson, ReadsBackWhatItWritesAndSkipsWhatIsNotAPlannedTile)
+{
+    const ShipPlan plan = {{{1, 0}, {BuildingType::CargoTile, ""}},
+                           {{-2, 3}, {BuildingType::AttachmentPort, "Machine Gun"}}};
+    const Json written = PlanToJson(plan);
+    EXPECT_EQ(written.dump(), R"([[-2,3,"AttachmentPort","Machine Gun"],[1,0,"CargoTile",""]])");
+    const ShipPlan read = PlanFromJson(written);
+    EXPECT_EQ(PlanToJson(read), written);
+
+    const Json damaged = Json::parse(R"([[1, 1, "CargoTile", ""], "tile", [2, 2, "Nonsense", ""],
+        [3, 3, "ControlRoom", ""], [4, 4, "CargoTile"], [5.5, 5, "CargoTile", ""], [6, 6, 7, ""]])");
+    EXPECT_EQ(PlanToJson(PlanFromJson(damaged)).dump(), R"([[1,1,"CargoTile",""]])");
+    EXPECT_TRUE(PlanFromJson(Json::parse(R"({"plan": 1})")).empty());
 }
