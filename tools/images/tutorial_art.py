@@ -1042,12 +1042,13 @@ def make_controls(facts):
     x = xs[1]
     card(page, x, top, x + cw, bottom, "AT THE STATION")
     # the longest list: its rows sit a little closer so the note still fits
-    y = control_rows(page, x + 16, x + cw - 8, top + 52, key_w=102, step=40, rows=[
+    y = control_rows(page, x + 16, x + cw - 8, top + 52, key_w=102, step=37, rows=[
         (["Q"], "Pencil", TEXT),
         (["W"], "Rectangle", TEXT),
         (["E"], "Move", TEXT),
         (["R"], "Delete", TEXT),
         (["M"], "Mirror mode", TEXT),
+        (["P", " /", "B"], "Plan / build it", TEXT),
         (["1", " …", "5"], "Pick a tile", TEXT),
         ([MOUSE_L], "Use the tool", TEXT),
         ([MOUSE_R], "On a port: turret shop", TEXT),
