@@ -224,6 +224,20 @@ void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
 
 namespace
 {
+// A tool's or a switch's tooltip: only its picture, no fill, no frame.
+void ToolTooltip(const char* name, float width)
+{
+    ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
+    ImGui::PushStyleColor(ImGuiCol_Border, Clear);
+    if (BeginTooltipOnScreen())
+    {
+        UiImageOrSpace(std::string("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_") + name + ".png",
+                       {width, 120.0f});
+        ImGui::EndTooltip();
+    }
+    ImGui::PopStyleColor(2);
+}
+
 // The switches at the end of the tool row: mirror mode and plan mode, lit while on, and
 // "Build plan", which asks the build tools to buy what the money allows of the plan.
 struct Switch
@@ -252,17 +266,8 @@ void DrawSwitch(BuildHud& hud, std::size_t index, const Switch& entry, ImVec2 ic
         Trace("UiButtonModeSelect - %s %s.\n", entry.name, entry.on == nullptr ? "pressed" : *entry.on ? "on" : "off");
     }
     hud.switchHovered[index] = ImGui::IsItemHovered();
-    if (!hud.switchHovered[index])
-        return;
-    ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
-    ImGui::PushStyleColor(ImGuiCol_Border, Clear);
-    if (BeginTooltipOnScreen())
-    {
-        UiImageOrSpace(std::string("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_") + entry.name + ".png",
-                       {entry.tooltipWidth, 120.0f});
-        ImGui::EndTooltip();
-    }
-    ImGui::PopStyleColor(2);
+    if (hud.switchHovered[index])
+        ToolTooltip(entry.name, entry.tooltipWidth);
 }
 
 void DrawSwitches(BuildHud& hud, ImVec2 iconSize)
@@ -305,18 +310,8 @@ void DrawToolSelector(BuildHud& hud, ImVec2 position, float iconWidth, float ico
             Trace("UiButtonModeSelect - %s selected.\n", button.name);
         }
         hud.toolHovered[i] = ImGui::IsItemHovered();
-        if (!hud.toolHovered[i])
-            continue;
-        // The tooltip is only its picture: no fill, no frame.
-        ImGui::PushStyleColor(ImGuiCol_PopupBg, Clear);
-        ImGui::PushStyleColor(ImGuiCol_Border, Clear);
-        if (BeginTooltipOnScreen())
-        {
-            UiImageOrSpace(std::string("Assets/Prop/Scenes/Tutorial/infographic_ToolSelector_") + button.name + ".png",
-                           {button.tooltipWidth, 120.0f});
-            ImGui::EndTooltip();
-        }
-        ImGui::PopStyleColor(2);
+        if (hud.toolHovered[i])
+            ToolTooltip(button.name, button.tooltipWidth);
     }
     DrawSwitches(hud, {iconWidth, iconHeight});
     ImGui::End();
