@@ -33,7 +33,6 @@ Files written (under data/Assets/), size, what they show:
   Logo/imageRadialGradient.png                1080x720  dark navy pool behind the title: strongest at
                                                         the centre (alpha 0.82), transparent well before
                                                         the edges, dithered against banding
-  Logo/imageRadialGradient_2x.png             2160x1440 the same at twice the size
   Prop/Scenes/Victory/imageVictoryText.png    1048x180  VICTORY in gold chrome between swept gold wings
                                                         (drawn at 524x90 times windowScale)
   Prop/Scenes/Credits/copyrightMorvale.png    266x16    "(c) 2026 Morvale" (with the copyright sign),
@@ -1289,7 +1288,6 @@ def main():
     save_png(make_title(881, 110), "Logo", "titleQuillane.png")
     save_png(make_title(1764, 220), "Logo", "titleQuillane_2x.png")
     save_png(make_radial_gradient(1080, 720), "Logo", "imageRadialGradient.png")
-    save_png(make_radial_gradient(2160, 1440), "Logo", "imageRadialGradient_2x.png")
     save_png(make_victory(1048, 180), "Prop", "Scenes", "Victory", "imageVictoryText.png")
     save_png(make_copyright(), "Prop", "Scenes", "Credits", "copyrightMorvale.png")
     save_png(make_credits_team(), "Prop", "Scenes", "Credits", "creditsStudents.png")

@@ -18,6 +18,8 @@
 namespace
 {
 constexpr int LargeTitleWidth = 1800;
+// The dark pool behind the title.
+constexpr const char* TitlePool = "Assets/Logo/imageRadialGradient.png";
 constexpr float ButtonGap = 65.0f;
 const char* const Buttons[] = {"startButton", "continueButton", "creditsButton"};
 const char* const Pictures[] = {"gameTitle", "gameTitleBg"};
@@ -54,8 +56,9 @@ void MainMenuScene::BuildUi()
 {
     // Elements stack in the order they are made: the pictures first, under the buttons.
     const bool large = screenWidth >= LargeTitleWidth;
-    CreateImage("gameTitleBg", large ? "Assets/Logo/imageRadialGradient_2x.png" : "Assets/Logo/imageRadialGradient.png",
-                "C", 0.0f, 0.0f, large ? 2160.0f : 1080.0f, large ? 1440.0f : 720.0f);
+    // The pool is soft all over: on a large screen the one picture is stretched to twice its
+    // size rather than kept twice as large (12 MB of pixels).
+    CreateImage("gameTitleBg", TitlePool, "C", 0.0f, 0.0f, large ? 2160.0f : 1080.0f, large ? 1440.0f : 720.0f);
     CreateImage("gameTitle", TitleImage(screenWidth), "C", 0.0f, 0.0f, large ? 1764.0f : 881.0f,
                 large ? 220.0f : 110.0f);
     const ButtonStyle style = MenuButtonStyle();
@@ -82,10 +85,7 @@ void MainMenuScene::Arrange()
         title->size = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
     }
     if (UiImage* glow = FindNamed<UiImage>("gameTitleBg"))
-    {
-        glow->imageFilepath = large ? "Assets/Logo/imageRadialGradient_2x.png" : "Assets/Logo/imageRadialGradient.png";
         glow->size = large ? Vec2f{2160.0f, 1440.0f} : Vec2f{1080.0f, 720.0f};
-    }
     if (Entity* stars = EntityManager::Get().FindEntity("StarEmitter"); stars != nullptr && currentCamera != nullptr)
         if (ParticleEmitter* emitter = stars->GetComponent<ParticleEmitter>())
         {
