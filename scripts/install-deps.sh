@@ -9,7 +9,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 packages=(
   cmake g++ make pkg-config ccache
-  libglfw3-dev nlohmann-json3-dev libstb-dev libfmt-dev python3-glad libxtst-dev
+  libglfw3-dev nlohmann-json3-dev libstb-dev libfmt-dev libpng-dev python3-glad libxtst-dev
   libgtest-dev libbenchmark-dev libbox2d-dev
   libgl1-mesa-dri libglx-mesa0 libgl-dev
   xvfb xauth xdotool x11-utils imagemagick

@@ -116,6 +116,7 @@ void OpenWindow()
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
     windowMinimised = false;
     glfwSetWindowIconifyCallback(window, OnWindowIconified);
+    glfwSetDropCallback(window, OnFilesDropped);
 
     if (gladLoadGL(glfwGetProcAddress) == 0 || glGetString == nullptr)
     {
@@ -229,6 +230,13 @@ void ToggleFullscreen()
     }
     isFullscreen = !isFullscreen;
     fullscreen = isFullscreen;
+}
+
+void OnFilesDropped(GLFWwindow*, int count, const char** paths)
+{
+    for (int i = 0; i < count; ++i)
+        if (paths[i] != nullptr)
+            droppedFiles.emplace_back(paths[i]);
 }
 
 void OnWindowIconified(GLFWwindow*, int iconified)

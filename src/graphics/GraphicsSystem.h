@@ -37,6 +37,8 @@ void ToggleFullscreen();
 // Installed as the window's iconify callback: the window system says when the window is
 // minimised and restored, so no frame has to ask it.
 void OnWindowIconified(GLFWwindow* window, int iconified);
+// The window system's drop event: the files join droppedFiles.
+void OnFilesDropped(GLFWwindow* window, int count, const char** paths);
 
 // Installed as the window's framebuffer-size callback. A size of 0 (minimised) is ignored.
 void OnFramebufferResize(GLFWwindow* window, int width, int height);

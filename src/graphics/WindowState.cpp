@@ -12,6 +12,7 @@ bool bindlessSupported = false;
 bool isFullscreen = false;
 bool fullscreen = false;
 float worldScale = 1.0f;
+std::vector<std::string> droppedFiles;
 
 Vec2i InitialWindowSize(int desktopWidth, int desktopHeight)
 {

@@ -3,6 +3,7 @@
 #include "engine/Vec2.h"
 
 #include <string>
+#include <vector>
 
 struct GLFWwindow;
 
@@ -19,6 +20,8 @@ extern bool windowMinimised;
 // The world's picture as a share of the window's size: 1, or 1/2 on a renderer that fills
 // pixels on the CPU, where every pixel of the world and its effects costs a core's time.
 extern float worldScale;
+// Files dropped onto the window, in the order they came, until the game takes them.
+extern std::vector<std::string> droppedFiles;
 
 // The window is half the desktop wide and 65% of it tall, truncated.
 Vec2i InitialWindowSize(int desktopWidth, int desktopHeight);

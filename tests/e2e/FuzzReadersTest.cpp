@@ -18,6 +18,7 @@
 #include "game/options/OptionsFile.h"
 #include "game/scenes/StationDescriptionsConfig.h"
 #include "game/ships/BuildingsConfig.h"
+#include "game/ships/build/DesignFile.h"
 #include "game/ships/turrets/TurretDefinitions.h"
 #include "graphics/CameraManager.h"
 #include "save/PlayerShipSave.h"
@@ -356,4 +357,68 @@ TEST_F(FuzzReaders, ArchetypesAreReadOrSkippedAndWhatIsReadRuns)
             break;
     }
     tally.Report("archetypes");
+}
+
+// A design file may come from anyone: its text damaged as the other readers' are, or its
+// bytes flipped, cut or grown. Each is read or refused with a reason, and what is read is a
+// design the game can plan: known tiles and turrets, within the radius, not too many.
+TEST_F(FuzzReaders, DesignsAreReadOrRefusedAndWhatIsReadCanBePlanned)
+{
+    constexpr int Radius = 10;
+    Design sample;
+    sample.tiles[{0, 0}] = {BuildingType::ControlRoom, ""};
+    for (int x = 1; x <= 4; ++x)
+        sample.tiles[{x, 0}] = {BuildingType::CargoTile, ""};
+    sample.tiles[{0, 1}] = {BuildingType::AttachmentPort, turretDefinitions.front()->name};
+    const std::vector<unsigned char> png = DesignPng(sample, {}, 0, 0);
+    const Json text = Json{{"tiles", PlanToJson(sample.tiles)}};
+    ASSERT_TRUE(ReadDesignPng(png, Radius).design);
+
+    Tally tally;
+    for (long i = 0, cases = Cases(400); i < cases; ++i)
+    {
+        const std::uint32_t seed = FirstSeed() + static_cast<std::uint32_t>(i);
+        SCOPED_TRACE("QUILLANE_FUZZ_SEED=" + std::to_string(seed) + " QUILLANE_FUZZ_CASES=1");
+        std::vector<unsigned char> bytes;
+        if (seed % 2 == 0)
+            bytes = PictureWithText(std::vector<unsigned char>(16, 200), 2, 2, Mutator(seed).Damage(text));
+        else
+        {
+            std::mt19937 random(seed);
+            const auto pick = [&](std::size_t high)
+            { return std::uniform_int_distribution<std::size_t>(0, high)(random); };
+            bytes = png;
+            for (int change = 0, changes = static_cast<int>(pick(4)) + 1; change < changes; ++change)
+            {
+                const std::size_t at = pick(bytes.size() - 1);
+                switch (pick(2))
+                {
+                case 0: bytes[at] = static_cast<unsigned char>(pick(255)); break;
+                case 1: bytes.resize(std::max<std::size_t>(at, 1)); break;
+                default:
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), pick(64),
+                                 static_cast<unsigned char>(pick(255)));
+                }
+            }
+        }
+        ++tally.cases;
+        const DesignRead read = ReadDesignPng(bytes, Radius);
+        if (!read.design)
+        {
+            EXPECT_FALSE(read.problem.empty()) << "a refusal says why";
+            continue;
+        }
+        ++tally.accepted;
+        EXPECT_LE(read.design->tiles.size(), MaxDesignTiles);
+        for (const auto& [cell, tile] : read.design->tiles)
+        {
+            EXPECT_LE(std::abs(cell.x), Radius);
+            EXPECT_LE(std::abs(cell.y), Radius);
+            EXPECT_NE(tile.type, BuildingType::AsteroidTile);
+            EXPECT_TRUE(tile.turret.empty() || FindTurretDefinition(tile.turret) != nullptr) << tile.turret;
+        }
+        if (HasFailure())
+            break;
+    }
+    tally.Report("designs");
 }

@@ -1213,6 +1213,9 @@ LIBRARIES = [
     ("stb_image", "Sean Barrett", "Public domain / MIT License", "image loading"),
     ("glad 2", "David Herberth", "MIT License (the generator)", "loader code: WTFPL or CC0, Khronos data Apache 2.0"),
     ("miniaudio", "David Reid", "Public domain / MIT No Attribution", "sound and music"),
+    ("libpng and zlib", "PNG Reference Library Authors; J. Gailly, M. Adler", "libpng / zlib License",
+     "ship designs as pictures"),
+    ("{fmt}", "Victor Zverovich", "MIT License", "the trace log"),
     ("OpenGL", "The Khronos Group", "Graphics API", "drawing"),
 ]
 
@@ -1220,7 +1223,7 @@ LIBRARIES = [
 def make_credits_libraries():
     img = Image.new("RGBA", CREDITS_SIZE, (0, 0, 0, 0))
     y = credits_heading(img, 52, "ENGINE AND LIBRARIES")
-    y = credit_rows(img, y + 54, LIBRARIES, 64)
+    y = credit_rows(img, y + 50, LIBRARIES, 56)
     note = ("OpenGL\u00ae and the oval logo are trademarks or registered trademarks of Hewlett Packard "
             "Enterprise in the United States and/or other countries worldwide.")
     paragraph(img, (SAFE_L, y - 16), note, font("play", 14), (110, 126, 150), SAFE_R - SAFE_L, 18)

@@ -47,6 +47,7 @@ Files written (under data/Assets/):
 | Icon/iconToolMirror.png | 75x75 | mirror switch: cells and their mirror image either side of a dashed axis |
 | Icon/iconToolPlan.png | 75x75 | plan switch: a built cell with dashed planned cells around it |
 | Icon/iconToolBuildPlan.png | 75x75 | "Build plan": planned cells turning solid and a coin |
+| Icon/iconToolDesigns.png | 75x75 | the designs window: a framed picture of a small ship |
 | Icon/iconTool*60.png | 75x75 | the five above when selected or on: drawn in the tool's own colour (pencil light cyan, rectangle orange, move yellow, delete red, mirror violet) on a tinted, glowing plate |
 | Icon/iconMoney.png | 50x50 | stats panel: a gold coin with a dollar sign on the plate |
 | Icon/iconMoneySmall.png | 30x30 | the coin alone, ink-outlined (tile tooltip, turret shop) |
@@ -72,6 +73,7 @@ Files written (under data/Assets/):
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Mirror.png | 440x120 | mirror switch tooltip: MIRROR, key M, every edit made again across the control room's column |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_Plan.png | 470x120 | plan switch tooltip: PLAN, key P, the tools draw a free plan |
 | Prop/Scenes/Tutorial/infographic_ToolSelector_BuildPlan.png | 470x120 | "Build plan" tooltip: BUILD PLAN, key B, buys the nearest planned tiles while money lasts |
+| Prop/Scenes/Tutorial/infographic_ToolSelector_Designs.png | 470x120 | designs tooltip: DESIGNS, save the ship as a picture or make a saved or dropped one the plan |
 
 Upgrade pictures, <Name> and the word printed on each:
 ProjectileDamage "DAMAGE" (a round striking an orange burst), ProjectileSpeed
@@ -143,6 +145,7 @@ TOOL_COLOURS = {
     "Mirror": (190, 120, 255),
     "Plan": (120, 200, 255),
     "BuildPlan": (90, 240, 140),
+    "Designs": (255, 190, 90),
 }
 
 # Sprite columns of the player sheet's tile bodies.
@@ -618,6 +621,18 @@ def tool_build_plan(sk, line, fill, hi):
     sk.line([(37.5, 16), (37.5, 28)], INK, 2.2)
 
 
+def tool_designs(sk, line, fill, hi):
+    # a framed picture of a small ship: a design kept as an image
+    sk.rrect(12, 14, 63, 61, 4, fill=INK)
+    sk.rrect(14.5, 16.5, 60.5, 58.5, 3, fill=fill, outline=line, width=2.2)
+    for (x, y) in ((31, 24), (24, 37), (31, 37), (38, 37), (31, 44)):
+        sk.rrect(x, y, x + 7.5, y + 7.5, 1.2, fill=INK)
+        sk.rrect(x + 1, y + 1, x + 6.5, y + 6.5, 1.0, fill=hi if (x, y) == (31, 37) else line)
+    # the folded corner of the file
+    sk.poly([(50, 16.5), (60.5, 16.5), (60.5, 27)], INK)
+    sk.poly([(52, 18), (59, 18), (59, 25)], hi)
+
+
 TOOL_PICTOGRAMS = {
     "Pencil": tool_pencil,
     "Rectangle": tool_rectangle,
@@ -626,6 +641,7 @@ TOOL_PICTOGRAMS = {
     "Mirror": tool_mirror,
     "Plan": tool_plan,
     "BuildPlan": tool_build_plan,
+    "Designs": tool_designs,
 }
 
 
@@ -1273,6 +1289,8 @@ TOOL_HELP = {
                            "free, to build when you can pay."), 470),
     "BuildPlan": ("BUILD PLAN", "B", ("Buys the planned tiles nearest",
                                       "the control room while money lasts."), 470),
+    "Designs": ("DESIGNS", "", ("Save the ship as a picture; make a",
+                                "saved or dropped one the plan."), 470),
 }
 
 
@@ -1299,7 +1317,8 @@ def tool_tooltip(tool):
     tx = 128
     b.text((tx, 45), title, font("aldrich", 30), colour, tracking=1.5)
     tw = text_size(title, font("aldrich", 30), 1.5)[0]
-    keycap(b, tx + tw + 14, 16, key, h=36, size=19)
+    if key:
+        keycap(b, tx + tw + 14, 16, key, h=36, size=19)
     for line in help_lines:
         assert tx + text_size(line, font("aldrich", 17))[0] <= w - 18, line
     b.lines(tx, 75, help_lines, font("aldrich", 17), TEXT, 24)

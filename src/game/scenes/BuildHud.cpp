@@ -1,12 +1,14 @@
 #include "game/scenes/BuildHud.h"
 
 #include "game/scenes/BuildHudLook.h"
+#include "game/scenes/DesignsWindow.h"
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/Trace.h"
 #include "game/ships/build/BuildState.h"
 #include "graphics/Fonts.h"
+#include "graphics/WindowState.h"
 #include "ui/OnScreen.h"
 #include "ui/UiTexture.h"
 
@@ -140,6 +142,9 @@ void HideBuildHud(BuildHud& hud)
 
 void RunBuildHud(BuildHud& hud)
 {
+    // A design is dropped for the station: anywhere else the drop is let go.
+    if (currentSceneKind != SceneKind::Station)
+        droppedFiles.clear();
     if (hud.pickerShowing || currentSceneKind != SceneKind::Station)
         return;
     if (hud.playerStatsEnabled)
@@ -171,6 +176,8 @@ void RunBuildHud(BuildHud& hud)
     }
     if (hud.toolSelectorEnabled)
         DrawToolSelector(hud, {10.0f, toolY}, 75.0f, 75.0f, 15.0f, 15.0f);
+    DrawDesignsWindow(designsWindow);
+    UseDroppedDesigns(droppedFiles);
 }
 
 void DrawTileSelector(BuildHud& hud, ImVec2 position, float iconWidth, float iconHeight, float paddingX, float paddingY)
@@ -276,6 +283,7 @@ void DrawSwitches(BuildHud& hud, ImVec2 iconSize)
         {"Mirror", &buildState.mirror, 440.0f},
         {"Plan", &buildState.planMode, 470.0f},
         {"BuildPlan", nullptr, 470.0f},
+        {"Designs", &designsWindow.open, 470.0f},
     }};
     for (std::size_t i = 0; i < switches.size(); ++i)
         DrawSwitch(hud, i, switches[i], iconSize);

@@ -13,7 +13,7 @@ struct BuildHud
 {
     static constexpr int TileButtons = 5;
     static constexpr int ToolButtons = 4;
-    static constexpr int Switches = 3;
+    static constexpr int Switches = 4;
     static constexpr float TileIcon = 75.0f;
     static constexpr float SmallestTileIcon = 36.0f;
 
@@ -25,10 +25,10 @@ struct BuildHud
     std::optional<std::string> hoveredTileName; // the tile button under the pointer last frame
     std::array<bool, TileButtons> tileHovered{};
     std::array<bool, ToolButtons> toolHovered{};
-    std::array<bool, Switches> switchHovered{}; // mirror, plan and "Build plan", after the tools
-    bool pickerShowing = false;    // the upgrade cards are up: the HUD steps aside for them
-    float tileIconSize = TileIcon; // smaller where the screen is too short for the column
-    int tileIconSettle = 0;        // frames before the column's height is read again
+    std::array<bool, Switches> switchHovered{}; // mirror, plan, "Build plan" and the designs, after the tools
+    bool pickerShowing = false;                 // the upgrade cards are up: the HUD steps aside for them
+    float tileIconSize = TileIcon;              // smaller where the screen is too short for the column
+    int tileIconSettle = 0;                     // frames before the column's height is read again
 
     // The tile kind the pencil and rectangle place, by its name, and the button shown
     // selected. An unknown name changes nothing.

@@ -9,11 +9,15 @@
 #include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/scenes/BuildHud.h"
+#include "game/scenes/DesignsWindow.h"
 #include "game/scenes/PauseScene.h"
 #include "game/scenes/SceneFlow.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
+#include "game/ships/build/DesignFile.h"
+#include "graphics/GraphicsSystem.h"
+#include "graphics/WindowState.h"
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
 #include "ui/UiSystem.h"
@@ -379,6 +383,41 @@ TEST_F(StationGame, APlanIsDrawnFreeBuiltByTheKeyAndKeptWithTheShip)
     buildState.plan.clear();
     ASSERT_NE(LoadPlayerShip(), nullptr);
     EXPECT_EQ(buildState.plan.size(), 4u) << "the plan comes back with the saved ship";
+}
+
+// A ship saved as a design is listed in the designs window with its picture; a new ship
+// takes the design as its plan when the file is dropped onto the window, and B builds it.
+TEST_F(StationGame, ADesignIsSavedListedAndDroppedBackAsThePlan)
+{
+    Entity* entity = StationWithOnlyTheControlRoom();
+    ASSERT_NE(entity, nullptr);
+    buildHud.SelectTile("CargoTile");
+    buildHud.SelectTool("Pencil");
+    Drag({1, 0}, {2, 0});
+    Drag({-1, 0}, {-2, 0});
+    ASSERT_EQ(entity->GetComponent<Ship>()->buildings.size(), 5u) << Layout(*entity->GetComponent<Ship>());
+    const std::optional<std::string> path = SaveDesign(*entity->GetComponent<Ship>(), buildState.plan);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(std::filesystem::path(*path).filename(), "Design 1.png");
+    designsWindow.open = true;
+    designsWindow.stale = true;
+    game.StepFrames(3);
+    game.CaptureFrame().Keep("station-designs-window.png");
+    designsWindow.open = false;
+
+    // A fresh ship, as after a New Game, and the design dropped onto the window.
+    Entity* fresh = MakeNewPlayerShip();
+    ASSERT_NE(fresh, nullptr);
+    DockPlayerShip(*fresh);
+    game.StepFrames(2);
+    ASSERT_TRUE(buildState.plan.empty());
+    const char* dropped[] = {path->c_str()};
+    OnFilesDropped(window, 1, dropped);
+    game.StepFrames(2);
+    EXPECT_EQ(buildState.plan.size(), 4u) << UiSystem::Get().Notice();
+    fresh->GetComponent<PlayerShipController>()->money = 1000.0f;
+    Tap(GLFW_KEY_B);
+    EXPECT_EQ(fresh->GetComponent<Ship>()->buildings.size(), 5u) << Layout(*fresh->GetComponent<Ship>());
 }
 
 TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
