@@ -4,13 +4,10 @@
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/Trace.h"
 #include "game/scenes/BuildHudLook.h"
-#include "game/ships/BuildingsConfig.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/build/DesignFile.h"
-#include "game/ships/turrets/TurretDefinition.h"
-#include "game/ships/turrets/TurretDefinitions.h"
 #include "graphics/Fonts.h"
 #include "ui/OnScreen.h"
 #include "ui/UiSystem.h"
@@ -53,11 +50,8 @@ float PriceOf(const Design& design)
     float price = 0.0f;
     for (const auto& [cell, tile] : design.tiles)
     {
-        if (tile.type == BuildingType::ControlRoom)
-            continue;
-        price += buildingCosts.at(tile.type);
-        if (const TurretDefinition* turret = tile.turret.empty() ? nullptr : FindTurretDefinition(tile.turret))
-            price += turret->cost;
+        if (tile.type != BuildingType::ControlRoom)
+            price += PlannedTilePrice(tile);
     }
     return price;
 }

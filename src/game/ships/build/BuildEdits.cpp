@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+namespace
+{
 bool TouchesShip(const Ship& ship, Vec2i cell)
 {
     for (int dx = -1; dx <= 1; ++dx)
@@ -21,9 +23,6 @@ bool TouchesShip(const Ship& ship, Vec2i cell)
                 return true;
     return false;
 }
-
-namespace
-{
 
 // The selected cells a selection tool may act on: within the radius and not the control room.
 template <typename Visit>

@@ -51,8 +51,6 @@ struct BuildTarget
 Building NewTile(BuildingType type, Entity& owner);
 // What a tile is worth: its kind's price plus its turret's.
 float TilePrice(const Building& tile);
-// A tile of the ship on one of the cell's eight neighbours.
-bool TouchesShip(const Ship& ship, Vec2i cell);
 // Within the build radius: neither |x| nor |y| above it.
 bool InBuildRadius(const BuildTarget& target, Vec2i cell);
 // The cells of the rectangle with these corners, x ascending and, for each x, y descending.

@@ -177,8 +177,7 @@ PlanBuild BuildPlan(BuildTarget& target)
         for (const Vec2i cell : Unbuilt(target))
         {
             const PlannedTile planned = state.plan.at(cell);
-            if (!TouchesShip(target.ship, cell) || target.controller.money < buildingCosts.at(planned.type))
-                continue;
+            // The pencil's own rules: the cell must touch the ship and the purse must pay.
             state.selectedBuildingType = planned.type;
             if (PlaceTile(target, cell) != EditResult::Done)
                 continue;
@@ -195,6 +194,11 @@ PlanBuild BuildPlan(BuildTarget& target)
     return result;
 }
 
+float PlannedTilePrice(const PlannedTile& tile)
+{
+    return buildingCosts.at(tile.type) + TurretPrice(tile.turret);
+}
+
 float PlanCost(const BuildTarget& target)
 {
     float cost = 0.0f;
@@ -202,7 +206,7 @@ float PlanCost(const BuildTarget& target)
     {
         const auto built = target.ship.buildings.find(cell);
         if (built == target.ship.buildings.end())
-            cost += buildingCosts.at(planned.type) + TurretPrice(planned.turret);
+            cost += PlannedTilePrice(planned);
         else if (!planned.turret.empty() && built->second.turret == nullptr)
             cost += TurretPrice(planned.turret);
     }

@@ -54,5 +54,7 @@ struct PlanBuild
 // ship, until the money runs out or none is left that touches; a planned port's turret is
 // mounted with it when the money allows. Paid and undone like the pencil.
 PlanBuild BuildPlan(BuildTarget& target);
+// What one planned tile costs to build, its turret included.
+float PlannedTilePrice(const PlannedTile& tile);
 // What the planned tiles that are not built yet would cost, turrets included.
 float PlanCost(const BuildTarget& target);
