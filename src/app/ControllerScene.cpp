@@ -57,9 +57,9 @@ void ControllerScene::Update(float)
     // The reward, credits and victory screens have no pause menu.
     const bool pausable = currentSceneKind != SceneKind::Reward && currentSceneKind != SceneKind::Credits &&
                           currentSceneKind != SceneKind::Victory;
-    if (input.Released(Key::Escape) && pausable)
+    if (input.Released(Action::Pause) && pausable)
         TogglePauseMenu();
-    if (input.Repeated(Key::Slash))
+    if (input.Repeated(Action::FullScreen))
         ToggleFullscreen();
 }
 

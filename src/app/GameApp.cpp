@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/ControllerScene.h"
+#include "app/Gamepad.h"
 #include "audio/AudioSystem.h"
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/FrameState.h"
@@ -146,6 +147,7 @@ int GameApp::Startup()
     ImGui_ImplOpenGL3_Init("#version 330 core");
     uiStarted = true;
     LoadGameFonts();
+    StartGamepads();
 
     ResetFrameClock();
     return 0;

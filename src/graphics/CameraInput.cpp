@@ -4,9 +4,9 @@
 
 namespace
 {
-float Axis(const InputFrame& frame, Key positive, Key negative)
+float Axis(const InputFrame& frame, Action positive, Action negative)
 {
-    return (frame.Down(positive) ? 1.0f : 0.0f) - (frame.Down(negative) ? 1.0f : 0.0f);
+    return frame.Value(positive) - frame.Value(negative);
 }
 }
 
@@ -18,10 +18,16 @@ CameraInput ReadCameraInput(const InputFrame& frame)
     if (frame.devWindowFocused)
         return input;
     input.wheel = frame.wheel;
-    if (!frame.Down(Key::LeftShift))
+    // A pad has no hold key: its zoom buttons work on their own.
+    if (!frame.Down(Action::CameraHold))
+    {
+        if (frame.padInUse)
+            input.zoomKeys = Axis(frame, Action::ZoomOut, Action::ZoomIn);
         return input;
-    input.pan = {Axis(frame, Key::D, Key::A), Axis(frame, Key::W, Key::S)};
-    input.zoomKeys = Axis(frame, Key::Q, Key::E);
-    input.turnKeys = Axis(frame, Key::Z, Key::X);
+    }
+    input.pan = {Axis(frame, Action::CameraRight, Action::CameraLeft),
+                 Axis(frame, Action::CameraUp, Action::CameraDown)};
+    input.zoomKeys = Axis(frame, Action::ZoomOut, Action::ZoomIn);
+    input.turnKeys = Axis(frame, Action::CameraTurnLeft, Action::CameraTurnRight);
     return input;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "engine/input/Action.h"
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 
@@ -60,6 +62,46 @@ enum class Key : int
     RightCtrl,
     LeftAlt,
     Slash,
+    // Keys the game does not read by default, for the player's own bindings.
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Comma,
+    Period,
+    Semicolon,
+    Apostrophe,
+    Minus,
+    Equal,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    GraveAccent,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
+    KeypadEnter,
     Count
 };
 inline constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
@@ -73,9 +115,20 @@ enum class MouseButton : int
 };
 inline constexpr std::size_t MouseButtonCount = 3;
 
-// What the keyboard and mouse did in one frame. The input system reads it from the UI
-// library once, at the start of the frame; game code reads only this, and tests may fill it
-// themselves.
+// A gamepad in the standard layout (buttons and axes in the window library's gamepad order).
+inline constexpr std::size_t PadButtonCount = 15; // A B X Y, LB RB, Back Start Guide, sticks, d-pad
+inline constexpr std::size_t PadAxisCount = 6;    // left x y, right x y, left and right trigger
+
+struct PadState
+{
+    bool connected = false;
+    std::bitset<PadButtonCount> down;
+    std::array<float, PadAxisCount> axes{0.0f, 0.0f, 0.0f, 0.0f, -1.0f, -1.0f}; // triggers rest at -1
+};
+
+// What the keyboard, mouse and gamepad did in one frame, and the actions they make. The
+// input system reads it once, at the start of the frame; game code reads only this, and
+// tests may fill it themselves.
 struct InputFrame
 {
     std::bitset<KeyCount> down;     // held
@@ -97,6 +150,21 @@ struct InputFrame
     bool pointerOverUi = false;    // the pointer is over a UI window
     bool devWindowFocused = false; // the developer cheat window has keyboard focus
 
+    PadState pad;
+    PadState padPrevious;  // as the frame before saw it, for presses of sticks and triggers
+    bool padInUse = false; // the pad, not the keyboard or mouse, was used last
+    // The right stick, past its dead zone, as a point on the screen (window pixels) the
+    // turrets aim at; padAiming while the stick is pushed.
+    bool padAiming = false;
+    Vec2f padAimCursor;
+
+    // The actions the bindings made of all that (Bindings::Resolve).
+    std::bitset<ActionCount> actionDown;
+    std::bitset<ActionCount> actionPressed;
+    std::bitset<ActionCount> actionRepeated;
+    std::bitset<ActionCount> actionReleased;
+    std::array<float, ActionCount> actionValues{}; // 0 to 1: 1 for a key, part way for a stick
+
     bool Down(Key key) const { return down[Index(key)]; }
     bool Pressed(Key key) const { return pressed[Index(key)]; }
     bool Repeated(Key key) const { return repeated[Index(key)]; }
@@ -106,6 +174,13 @@ struct InputFrame
     bool MouseReleased(MouseButton b) const { return mouseReleased[Index(b)]; }
     // The mouse acts on the game, not on a menu or button.
     bool MouseFree() const { return !uiWantsMouse && !pointerOverUi; }
+    bool CtrlHeld() const { return Down(Key::LeftCtrl) || Down(Key::RightCtrl); }
+
+    bool Down(Action a) const { return actionDown[IndexOf(a)]; }
+    bool Pressed(Action a) const { return actionPressed[IndexOf(a)]; }
+    bool Repeated(Action a) const { return actionRepeated[IndexOf(a)]; }
+    bool Released(Action a) const { return actionReleased[IndexOf(a)]; }
+    float Value(Action a) const { return actionValues[IndexOf(a)]; }
 
     // Sets a key as held and, with pressed, as going down this frame (for tests).
     void Hold(Key key, bool justPressed = false)
@@ -115,6 +190,18 @@ struct InputFrame
         {
             pressed.set(Index(key));
             repeated.set(Index(key));
+        }
+    }
+
+    // Sets an action as held and, with pressed, as asked for this frame (for tests).
+    void HoldAction(Action a, bool justPressed = false)
+    {
+        actionDown.set(IndexOf(a));
+        actionValues[IndexOf(a)] = 1.0f;
+        if (justPressed)
+        {
+            actionPressed.set(IndexOf(a));
+            actionRepeated.set(IndexOf(a));
         }
     }
 

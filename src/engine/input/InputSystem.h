@@ -2,12 +2,14 @@
 
 #include "engine/ISystem.h"
 #include "engine/Vec2.h"
+#include "engine/input/Bindings.h"
 #include "engine/input/InputFrame.h"
 
 #include <functional>
 
 // Reads the keyboard and mouse once per frame from Dear ImGui (which gets the window's events
-// from its GLFW back-end) into the frame's input record, notes whether a modal popup is up,
+// from its GLFW back-end), and the gamepad through the window library, into the frame's input
+// record; makes the actions of it by the binding table; notes whether a modal popup is up,
 // and turns the cursor into a world position.
 class InputSystem : public ISystem
 {
@@ -32,9 +34,24 @@ public:
     // Turns a cursor (window pixels) into the world point under it; the game gives the
     // camera's transform. Unset, the cursor's world point is the origin.
     std::function<Vec2f(Vec2f cursor)> toWorld;
+    // The first gamepad in the standard layout as it is now; unset or disconnected, no pad.
+    // Polled every frame, so a pad plugged in or pulled out is taken or let go at once.
+    std::function<PadState()> readPad;
+
+    // Which controls make which action; the Controls page changes it.
+    Bindings bindings = Bindings::Defaults();
+    // Set while a control is being read to bind it: the game then sees no actions, nor
+    // until every control held at that time is let go.
+    bool bindingCapture = false;
 
 private:
     InputSystem() = default;
+    // The pad into the frame: its buttons' presses, whether it is in use, where it aims.
+    void ReadPad();
 
     InputFrame frame;
+    PadState padBefore;
+    bool padInUse = false;
+    bool actionsHeldBack = false;
+    Vec2f lastPadAim;
 };

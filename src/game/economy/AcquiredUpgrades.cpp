@@ -13,13 +13,13 @@
 namespace
 {
 constexpr ImVec2 SmallIconSize{153.0f, 100.0f};
-constexpr float CardHeight = 112.0f;
+constexpr float RowCardHeight = 112.0f;
 }
 
 void DrawAcquiredUpgrades(const AugmentList& record, const AugmentTable& table, float scale)
 {
     const ImVec2 iconSize{SmallIconSize.x * scale, SmallIconSize.y * scale};
-    const float cardHeight = CardHeight * scale;
+    const float cardHeight = RowCardHeight * scale;
     {
         const FontScope font("KodeMono-SemiBold@50");
         ImGui::TextUnformatted("Acquired Upgrades");

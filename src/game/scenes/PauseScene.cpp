@@ -10,8 +10,10 @@
 #include "engine/Trace.h"
 #include "game/economy/AcquiredUpgrades.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/options/ControlsFile.h"
 #include "game/options/OptionsFile.h"
 #include "game/scenes/SceneFlow.h"
+#include "game/scenes/pause/ControlsPage.h"
 #include "game/scenes/pause/PauseLayout.h"
 #include "game/scenes/pause/PauseSliders.h"
 #include "game/ships/Ship.h"
@@ -50,6 +52,8 @@ const std::vector<std::string>& FrontWindows()
             for (const Slider& slider : *sliders)
                 all.emplace_back(slider.window);
         all.emplace_back(UpgradesWindow);
+        all.emplace_back(ControlsSwitchWindow);
+        all.emplace_back(ControlsListWindow);
         all.emplace_back(UnsavedNoticeWindow);
         return all;
     }();
@@ -226,9 +230,16 @@ const std::vector<std::string>& PauseMenuElementNames()
     return names;
 }
 
+PauseScene::PauseScene() : controlsPage(std::make_unique<ControlsPage>())
+{
+}
+
+PauseScene::~PauseScene() = default;
+
 void PauseScene::Init()
 {
     LoadOptions();
+    LoadControls();
 }
 
 void PauseScene::Exit()
@@ -247,6 +258,7 @@ void PauseScene::Update(float)
     }
     if (!pauseMenuOpen)
     {
+        controlsPage->Close();
         if (Entity* header = EntityManager::Get().FindEntity(HeaderName); header != nullptr && !header->isDestroyed)
             DestroyElements();
         UiSystem::Get().frontWindows.clear();
@@ -363,6 +375,10 @@ void PauseScene::ShowPage()
         for (const NavButton& nav : NavButtons)
             SetHidden(nav.name, false);
     view.show(openSlider);
+    if (pausePage == PausePage::Controls)
+        controlsPage->Show(CurrentPanel());
+    else
+        controlsPage->Close();
     if (view.show != ShowOptions && view.show != ShowAccessibility)
         CloseSlider(openSlider);
     if (pausePage != PausePage::Tutorial)

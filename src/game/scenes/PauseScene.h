@@ -2,8 +2,14 @@
 
 #include "engine/scene/IScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace pause_menu
+{
+class ControlsPage;
+}
 
 // Always active: the pause menu (a panel with a navigation column and one page of options,
 // controls, tutorial pictures or upgrades at a time, and the quit questions) and the
@@ -11,12 +17,18 @@
 class PauseScene : public IScene
 {
 public:
-    // Reads the options file (writing it when there is none) and applies it.
+    PauseScene();
+    ~PauseScene() override;
+
+    // Reads the options and controls files (writing each when there is none) and applies them.
     void Init() override;
     // Builds, places and runs the menu while it is open; removes it when closed.
     void Update(float dt) override;
-    // Removes the menu and writes the options file.
+    // Removes the menu and writes the options file (the controls are written as they change).
     void Exit() override;
+
+    // The Controls page as it was last drawn, for tests.
+    const pause_menu::ControlsPage& Controls() const { return *controlsPage; }
 
 private:
     void BuildAndPlace();
@@ -28,6 +40,7 @@ private:
     int builtHeight = -1;
     bool returnToTitle = false; // "Yes" to the title question: the switch waits for the next update
     std::string openSlider;     // the control whose slider shows in its place, or none
+    std::unique_ptr<pause_menu::ControlsPage> controlsPage;
 };
 
 // The pages of the pause menu: None shows the navigation column alone.

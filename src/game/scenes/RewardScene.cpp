@@ -192,7 +192,7 @@ void RewardScene::Update(float dt)
     // A press made here, not a key still held from the flight (the tutorial asks the player
     // to boost into the station), so the count-up is seen.
     const InputFrame& input = InputSystem::Get().Frame();
-    if (input.Pressed(Key::Space) && !input.devWindowFocused && !state.leaving)
+    if (input.Pressed(Action::Continue) && !input.devWindowFocused && !state.leaving)
         Leave();
     FollowSceneFlow();
 }

@@ -231,7 +231,7 @@ void StationScene::Shortcuts()
     const InputFrame& input = InputSystem::Get().Frame();
     if (input.devWindowFocused || paused || pauseMenuOpen)
         return;
-    if (input.Repeated(Key::R))
+    if (input.Repeated(Action::DeleteTool))
     {
         if (input.Down(Key::LeftShift) && input.Down(Key::LeftCtrl))
         {
@@ -244,25 +244,26 @@ void StationScene::Shortcuts()
             buildHud.SelectTool("Delete");
     }
     // Ctrl belongs to undo, redo, copy and paste.
-    if (input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl))
+    if (input.CtrlHeld())
         return;
-    if (input.Pressed(Key::M))
+    if (input.Pressed(Action::Mirror))
         buildState.mirror = !buildState.mirror;
-    if (input.Pressed(Key::P))
+    if (input.Pressed(Action::Plan))
         buildState.planMode = !buildState.planMode;
-    if (input.Pressed(Key::B))
+    if (input.Pressed(Action::BuildPlan))
         buildState.buildPlanRequested = true;
-    const std::pair<Key, const char*> tools[] = {{Key::Q, "Pencil"}, {Key::W, "Rectangle"}, {Key::E, "Move"}};
-    for (const auto& [key, tool] : tools)
-        if (input.Repeated(key))
+    const std::pair<Action, const char*> tools[] = {
+        {Action::Pencil, "Pencil"}, {Action::Rectangle, "Rectangle"}, {Action::Move, "Move"}};
+    for (const auto& [action, tool] : tools)
+        if (input.Repeated(action))
             buildHud.SelectTool(tool);
-    const std::pair<Key, const char*> tiles[] = {{Key::Num1, "AttachmentPort"},
-                                                 {Key::Num2, "CargoTile"},
-                                                 {Key::Num3, "ShieldingTile"},
-                                                 {Key::Num4, "GeneratorTile"},
-                                                 {Key::Num5, "BoostTile"}};
-    for (const auto& [key, tile] : tiles)
-        if (input.Repeated(key))
+    const std::pair<Action, const char*> tiles[] = {{Action::Tile1, "AttachmentPort"},
+                                                    {Action::Tile2, "CargoTile"},
+                                                    {Action::Tile3, "ShieldingTile"},
+                                                    {Action::Tile4, "GeneratorTile"},
+                                                    {Action::Tile5, "BoostTile"}};
+    for (const auto& [action, tile] : tiles)
+        if (input.Repeated(action))
             buildHud.SelectTile(tile);
 }
 
@@ -314,12 +315,12 @@ void StationScene::TutorialStep(float dt)
     const InputFrame& input = InputSystem::Get().Frame();
     if (!input.devWindowFocused && tutorialPageTimer > PageSeconds)
     {
-        if (input.Down(Key::Space) || input.MouseDown(MouseButton::Left))
+        if (input.Down(Action::Continue) || input.MouseDown(MouseButton::Left))
         {
             ++tutorialPage;
             tutorialPageTimer = 0.0f;
         }
-        else if ((input.Down(Key::Backspace) || input.MouseDown(MouseButton::Right)) && tutorialPage > 1)
+        else if ((input.Down(Action::Back) || input.MouseDown(MouseButton::Right)) && tutorialPage > 1)
         {
             --tutorialPage;
             tutorialPageTimer = 0.0f;

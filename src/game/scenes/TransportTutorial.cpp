@@ -134,12 +134,12 @@ void Deliver(const TutorialFrame& frame)
         run.tutorialStep = 3;
 }
 
-// Near the end point: Space fills the boost bar, so the last stretch teaches the boost.
+// Near the end point: boosting fills the boost bar, so the last stretch teaches the boost.
 void Boost(const TutorialFrame& frame)
 {
     frame.Show("Assets/Prop/Scenes/Tutorial/imageTutorialBoost.png");
     const InputFrame& input = InputSystem::Get().Frame();
-    if (frame.ship != nullptr && input.Down(Key::Space) && !input.devWindowFocused)
+    if (frame.ship != nullptr && input.Down(Action::Boost) && !input.devWindowFocused)
         frame.run.tutorialStepTimer = frame.ship->MaxBoostTime();
 }
 

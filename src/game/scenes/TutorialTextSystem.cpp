@@ -17,7 +17,7 @@ void TutorialTextSystem::Update(float)
     if (show && pauseWhileShown)
         RequestPause(PauseRequester::TutorialText, true);
     const InputFrame& input = InputSystem::Get().Frame();
-    if (!show || input.devWindowFocused || !input.Down(Key::Space))
+    if (!show || input.devWindowFocused || !input.Down(Action::Continue))
         return;
     if (pauseWhileShown)
         RequestPause(PauseRequester::TutorialText, false);

@@ -9,34 +9,22 @@
 
 namespace
 {
-bool Held(const InputFrame& input, Key a, Key b)
+// The thrust the controls ask for in the ship's own frame, at most 1 long: opposite ones
+// cancel, a stick pushed part way asks for part of the thrust.
+Vec2f Movement(const InputFrame& input)
 {
-    return input.Down(a) || input.Down(b);
+    const Vec2f d{input.Value(Action::StrafeRight) - input.Value(Action::StrafeLeft),
+                  input.Value(Action::Thrust) - input.Value(Action::Reverse)};
+    const float length = d.Length();
+    return length > 1.0f ? d / length : d;
 }
 
-// The thrust direction the keys ask for in the ship's own frame: opposite keys cancel.
-Vec2f MovementKeys(const InputFrame& input)
+// Toward +1 turns the facing from +y toward +x; turning right wins when both are asked.
+float Turn(const InputFrame& input)
 {
-    Vec2f d;
-    if (Held(input, Key::A, Key::Left))
-        d.x = -1.0f;
-    if (Held(input, Key::D, Key::Right))
-        d.x += 1.0f;
-    if (Held(input, Key::W, Key::Up))
-        d.y = 1.0f;
-    if (Held(input, Key::S, Key::Down))
-        d.y -= 1.0f;
-    return d;
-}
-
-// +1 turns the facing from +y toward +x.
-float TurnKeys(const InputFrame& input)
-{
-    if (Held(input, Key::E, Key::L))
-        return 1.0f;
-    if (Held(input, Key::Q, Key::J))
-        return -1.0f;
-    return 0.0f;
+    if (input.Down(Action::TurnRight))
+        return input.Value(Action::TurnRight);
+    return -input.Value(Action::TurnLeft);
 }
 }
 
@@ -64,14 +52,14 @@ void PlayerShipController::Update(Entity& owner, float)
     float turn = 0.0f;
     if (controlsEnabled && keysFree)
     {
-        // Shift belongs to the camera, so the flight keys stand still while it is held.
-        const bool shift = input.Down(Key::LeftShift);
-        direction = shift ? Vec2f{} : MovementKeys(input);
-        turn = shift ? 0.0f : TurnKeys(input);
-        if (input.Down(Key::Space) && ship->boostTimer <= -ship->augments.Value(AugmentType::BoostCooldown))
+        // The camera's hold key takes the flight keys, so they stand still while it is held.
+        const bool cameraHeld = input.Down(Action::CameraHold);
+        direction = cameraHeld ? Vec2f{} : Movement(input);
+        turn = cameraHeld ? 0.0f : Turn(input);
+        if (input.Down(Action::Boost) && ship->boostTimer <= -ship->augments.Value(AugmentType::BoostCooldown))
             ship->boostTimer = ship->MaxBoostTime();
     }
-    ship->ApplyThrust(owner, direction, direction == Vec2f{} ? 0.0f : 1.0f, true);
+    ship->ApplyThrust(owner, direction, direction.Length(), true);
     ship->ApplyRotationalThrust(owner, 1.0f, turn);
     RunBuildTools(owner, buildState, input);
 }

@@ -11,6 +11,7 @@
 #include "graphics/ScreenSpace.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/Texture.h"
+#include "graphics/WindowState.h"
 #include "physics/Rotation.h"
 
 #include <cmath>
@@ -47,7 +48,9 @@ void UpdateShipTurrets(Entity& owner, Ship& ship, float dt)
         {
             if (!cursorRead)
             {
-                cursor = ScreenToWorld();
+                // The pad aims with its stick, the mouse with the pointer.
+                const InputFrame& input = InputSystem::Get().Frame();
+                cursor = input.padInUse ? ScreenToWorld(input.padAimCursor, screenWidth, screenHeight) : ScreenToWorld();
                 cursorRead = true;
             }
             turret.rotation = std::atan2(at.position.x - cursor.x, at.position.y - cursor.y) + Pi - transform->rotation;

@@ -6,7 +6,11 @@
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/options/ControlsFile.h"
 #include "game/options/OptionsFile.h"
+#include "game/scenes/pause/ControlsPage.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicsSystem.h"
@@ -601,4 +605,59 @@ TEST_F(PauseMenu, CoversTheScenesOwnButtonsAndKeepsTheirClicks)
     ASSERT_FALSE(pauseMenuOpen);
     ClickAt(static_cast<int>(x) + 100, static_cast<int>(y) + 25);
     EXPECT_EQ(clicks, 1) << "with the menu closed the button works";
+}
+
+// The Controls page by the mouse and keys: the picture first, "Change controls" opens the list;
+// a binding clicked takes the next key; a key another action has is named and moves only on
+// "Move it"; Escape while waiting keeps the binding and leaves the menu open; every change is
+// in Controls.json at once, and "Reset to defaults" brings back the defaults (and the picture).
+TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
+{
+    const auto& page = SceneSystem::Get().GetScene<PauseScene>()->Controls();
+    const auto clickButton = [&](const std::string& name)
+    {
+        const std::optional<Vec2f> at = page.ButtonCentre(name);
+        ASSERT_TRUE(at.has_value()) << name << " is on the page";
+        ClickAt(static_cast<int>(at->x), static_cast<int>(at->y));
+    };
+    const auto press = [&](int key)
+    {
+        game.KeyDown(key);
+        game.StepFrames(2);
+        game.KeyUp(key);
+        game.StepFrames(2);
+    };
+    const auto saved = [] { return Json::parse(ReadWholeFile(SavePath(ControlsFileName))); };
+    Escape();
+    Click("buttonNavControls");
+    EXPECT_TRUE(Shown("infographicControls")) << "the default controls are the picture";
+    clickButton("Change controls");
+    EXPECT_TRUE(page.ListShown());
+    EXPECT_FALSE(Shown("infographicControls"));
+
+    clickButton("Thrust/0");
+    ASSERT_TRUE(page.Waiting().has_value());
+    press(GLFW_KEY_I);
+    EXPECT_FALSE(page.Waiting().has_value());
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Thrust)[0]), "I");
+    EXPECT_EQ(saved()["Thrust"], Json({"I", "Up", "Left Stick Up"})) << "saved at once";
+    game.CaptureFrame().Keep("pause-controls-list.png");
+
+    clickButton("Boost/0");
+    press(GLFW_KEY_UP);
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Boost)[0]), "Space") << "Up is Thrust's: not yet";
+    game.CaptureFrame().Keep("pause-controls-taken.png");
+    clickButton("Move it");
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Boost)[0]), "Up");
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Thrust)[1]), "") << "it left Thrust";
+
+    clickButton("Reverse/0");
+    press(GLFW_KEY_ESCAPE);
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Reverse)[0]), "S") << "Escape leaves it as it is";
+    EXPECT_TRUE(pauseMenuOpen) << "and does not close the menu";
+
+    clickButton("Reset to defaults");
+    EXPECT_EQ(saved(), ControlsJson(Bindings::Defaults()));
+    clickButton("Picture");
+    EXPECT_TRUE(Shown("infographicControls"));
 }

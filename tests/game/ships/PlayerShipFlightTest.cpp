@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "game/RunState.h"
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/TurretInstance.h"
@@ -173,5 +174,64 @@ TEST_F(Flight, ClicksAimTheTurretsOnlyInALiveFlight)
     click(GLFW_MOUSE_BUTTON_RIGHT);
     EXPECT_FALSE(port.turret->followsCursor);
     EXPECT_FLOAT_EQ(port.turret->rotation, 0.5f) << "back to where it was mounted, not to 0";
+    launched = false;
+}
+
+// A key bound to thrust flies the ship; the key it replaced does nothing any more, and the
+// action's other key still works.
+TEST_F(Flight, AReboundThrustKeyFliesAndTheKeyItReplacedDoesNot)
+{
+    ship->GetComponent<Transform>()->rotation = 0.0f;
+    InputSystem::Get().bindings.Set(Action::Thrust, 0, Binding::KeyOf(Key::I));
+    EXPECT_NEAR(With({GLFW_KEY_I}).acceleration.y, 200.0f, 0.05f);
+    EXPECT_EQ(With({GLFW_KEY_W}).acceleration, Vec2f(0.0f, 0.0f));
+    EXPECT_NEAR(With({GLFW_KEY_UP}).acceleration.y, 200.0f, 0.05f);
+    InputSystem::Get().bindings = Bindings::Defaults();
+}
+
+// A pad, as the input system reads it each frame: the left stick thrusts and turns as far as
+// it is pushed, RT boosts, the right stick takes the turrets' aim to where it points; pulled
+// out, it lets go of everything at once.
+TEST_F(Flight, APadSteersAsFarAsItsStickIsPushedAndIsLetGoWhenPulledOut)
+{
+    Ship& hull = *ship->GetComponent<Ship>();
+    Building& port = hull.buildings[{1, 0}];
+    port.type = BuildingType::AttachmentPort;
+    port.turret = std::make_unique<TurretInstance>();
+    FindTurret(*port.turret, "Basic Turret");
+    launched = true;
+    ship->GetComponent<Transform>()->rotation = 0.0f;
+    PadState pad;
+    pad.connected = true;
+    pad.axes[1] = -0.6f; // half way up past the dead zone
+    pad.axes[0] = 1.0f;  // right, all the way
+    InputSystem::Get().readPad = [&pad] { return pad; };
+    game.StepFrames(3);
+    const PhysicsAdvanced& physics = *ship->GetComponent<PhysicsAdvanced>();
+    EXPECT_NEAR(physics.acceleration.y, 100.0f, 0.05f) << "half the thrust for half the stick";
+    EXPECT_NEAR(physics.rotationalAcceleration, 200.0f * 0.017453292f, 1e-4f);
+    EXPECT_TRUE(InputSystem::Get().Frame().padInUse);
+
+    hull.boostTimer = -15.5f;
+    pad.axes[5] = 1.0f;
+    game.StepFrames(2);
+    EXPECT_GT(hull.boostTimer, 0.0f) << "RT boosts";
+
+    pad.axes = {0.0f, 0.0f, -1.0f, 0.0f, -1.0f, -1.0f}; // the right stick to the left
+    ship->GetComponent<PhysicsAdvanced>()->rotationalVelocity = 0.0f;
+    game.StepFrames(2);
+    EXPECT_TRUE(port.turret->followsCursor) << "the aiming stick takes the turrets along";
+    // The turret points at a spot to the left of the screen's centre, where the ship is.
+    const float turretTurn = port.turret->rotation + ship->GetComponent<Transform>()->rotation;
+    EXPECT_NEAR(std::sin(turretTurn), -1.0f, 0.2f) << "rotation " << turretTurn;
+
+    pad.axes[1] = -1.0f;
+    game.StepFrames(2);
+    ASSERT_NE(physics.acceleration, Vec2f(0.0f, 0.0f));
+    pad.connected = false;
+    game.StepFrames(2);
+    EXPECT_EQ(physics.acceleration, Vec2f(0.0f, 0.0f)) << "a pad pulled out thrusts no more";
+    EXPECT_FALSE(InputSystem::Get().Frame().padInUse);
+    InputSystem::Get().readPad = nullptr;
     launched = false;
 }

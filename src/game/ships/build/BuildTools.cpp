@@ -152,19 +152,14 @@ void DenyMirror(const MirroredEdit& edit, BuildTarget& target)
     target.controller.denySound.Play();
 }
 
-bool CtrlHeld(const InputFrame& input)
-{
-    return input.Down(Key::LeftCtrl) || input.Down(Key::RightCtrl);
-}
-
 // Only at the station: in flight an undo would bring back tiles lost in the fight.
 void UndoKeys(Entity& ship, BuildState& state, const InputFrame& input)
 {
-    if (!(state.buildMode || state.freeBuild) || input.devWindowFocused || !CtrlHeld(input))
+    if (!(state.buildMode || state.freeBuild) || input.devWindowFocused)
         return;
-    if (input.Repeated(Key::Z))
+    if (input.Repeated(Action::Undo))
         state.history.Undo(ship, state.plan);
-    else if (input.Repeated(Key::Y))
+    else if (input.Repeated(Action::Redo))
         state.history.Redo(ship, state.plan);
 }
 
@@ -213,8 +208,9 @@ void TurretShopping(BuildTarget& target, const InputFrame& input)
         state.turretShop.Draw(target);
 
     PlayerShipController& controller = target.controller;
-    const bool mountKey = (!input.devWindowFocused && input.Pressed(Key::T)) ||
-                          (input.MouseFree() && input.MouseClicked(MouseButton::Middle));
+    // A middle click over a menu is the menu's.
+    const bool mountKey = !input.devWindowFocused && input.Pressed(Action::MountTurret) &&
+                          (input.MouseFree() || !input.MouseClicked(MouseButton::Middle));
     if (!mountKey || controller.selectedTurret == nullptr)
         return;
     // In plan mode the key puts the turret on a planned port instead.
@@ -308,11 +304,11 @@ MirroredEdit CopyTool(BuildTarget& target, const InputFrame& input)
     BuildState& state = target.state;
     PlayerShipController& controller = target.controller;
     controller.canCopy = MoneyAfterCopy(target) > 0.0f;
-    if (!controller.canCopy || input.devWindowFocused || !CtrlHeld(input))
+    if (!controller.canCopy || input.devWindowFocused)
         return {};
-    if (input.Pressed(Key::C))
+    if (input.Pressed(Action::Copy))
         state.clipboard = state.selection;
-    if (!input.Pressed(Key::V) || state.clipboard.empty())
+    if (!input.Pressed(Action::Paste) || state.clipboard.empty())
         return {};
     const Vec2i at = WorldToTile(target.entity, input.cursorWorld);
     controller.moveOffset = {at.x - state.clipboard.front().x, at.y - state.clipboard.front().y};

@@ -81,7 +81,7 @@ void ProjectileManager::FreeDestroyed()
 
 void ProjectileManager::Draw()
 {
-    if (const InputFrame& input = InputSystem::Get().Frame(); !input.devWindowFocused && input.Pressed(Key::K))
+    if (const InputFrame& input = InputSystem::Get().Frame(); !input.devWindowFocused && input.Pressed(Action::ToggleShots))
         visible = !visible;
     if (!visible || buffer == nullptr)
         return;

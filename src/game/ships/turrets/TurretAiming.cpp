@@ -12,9 +12,6 @@
 
 namespace
 {
-constexpr Key GroupKeys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
-                             Key::Num6, Key::Num7, Key::Num8, Key::Num9, Key::Num0};
-
 // Toggles a set: if any follows the cursor, all stop; otherwise all start.
 void Toggle(const std::vector<TurretInstance*>& turrets)
 {
@@ -45,10 +42,12 @@ std::vector<std::string> GroupNames(const std::vector<TurretInstance*>& turrets)
     return names;
 }
 
-int PressedGroupKey(const InputFrame& input)
+constexpr int Groups = 10;
+
+int PressedGroup(const InputFrame& input)
 {
-    for (int g = 0; g < static_cast<int>(std::size(GroupKeys)); ++g)
-        if (input.Pressed(GroupKeys[g]))
+    for (int g = 0; g < Groups; ++g)
+        if (input.Pressed(static_cast<Action>(IndexOf(Action::TurretGroup1) + static_cast<std::size_t>(g))))
             return g;
     return -1;
 }
@@ -56,14 +55,22 @@ int PressedGroupKey(const InputFrame& input)
 
 void AimTurrets(Ship& ship, const InputFrame& input)
 {
-    const bool toggleAll = input.Pressed(Key::F);
+    const bool toggleAll = input.Pressed(Action::ToggleTurrets);
     const bool click = launched && input.MouseFree() && input.MouseClicked(MouseButton::Left);
     const bool rest = launched && input.MouseFree() && input.MouseClicked(MouseButton::Right);
-    const int group = launched ? PressedGroupKey(input) : -1;
+    const int group = launched ? PressedGroup(input) : -1;
+    // Pushing the pad's aiming stick takes every turret along with it.
+    const bool padAim = launched && input.padAiming;
     // Most frames nothing is pressed; only then are the turrets gathered.
-    if (!toggleAll && !click && !rest && group < 0)
+    if (!toggleAll && !click && !rest && group < 0 && !padAim)
         return;
     const std::vector<TurretInstance*> turrets = AllTurrets(ship);
+    if (padAim)
+    {
+        for (TurretInstance* turret : turrets)
+            turret->followsCursor = true;
+        return;
+    }
     if (toggleAll)
         Toggle(turrets);
     if (click)

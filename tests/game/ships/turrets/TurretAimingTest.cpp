@@ -1,7 +1,7 @@
 #include "game/ships/turrets/TurretAiming.h"
 
 #include "engine/GameFlow.h"
-#include "engine/input/InputFrame.h"
+#include "engine/input/Bindings.h"
 #include "game/RunState.h"
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/TurretDefinition.h"
@@ -69,6 +69,7 @@ TEST(TurretAiming, KeysAndClicksToggleFollowingAndRightClickRestsAtTheMount)
     ArmedShip armed;
     InputFrame f;
     f.Hold(Key::F, true);
+    Bindings::Defaults().Resolve(f);
     AimTurrets(armed.ship, f);
     EXPECT_TRUE(armed.Turret().followsCursor) << "F works before launch too";
 
@@ -83,6 +84,7 @@ TEST(TurretAiming, KeysAndClicksToggleFollowingAndRightClickRestsAtTheMount)
 
     InputFrame group;
     group.Hold(Key::Num1, true);
+    Bindings::Defaults().Resolve(group);
     AimTurrets(armed.ship, group);
     EXPECT_TRUE(armed.Turret().followsCursor) << "1 toggles the first kind of turret";
     launched = false;
