@@ -1,6 +1,7 @@
 #include "ui/UiButton.h"
 
 #include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "graphics/Fonts.h"
 #include "ui/ButtonSounds.h"
 #include "ui/UiWindow.h"
@@ -55,7 +56,9 @@ void UiButton::Draw(Entity&)
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, style.borderCornerRadius);
     const ImVec2 padding = ImGui::GetStyle().FramePadding;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(padding.x, std::max(0.0f, padding.y - 3.0f)));
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoBackground;
+    // The pad moves among the game's buttons by PadNavigation, not by the UI library's own
+    // navigation inside each button's window.
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoNavInputs;
     if (blocked)
         flags |= ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav;
     BeginElementWindow(imguiName, flags);
@@ -76,7 +79,10 @@ void UiButton::Draw(Entity&)
     }
 
     const Vec2f at = AnchorPoint(*this);
-    const bool hoveredNow = ImGui::IsMouseHoveringRect(ImVec2(at.x, at.y), ImVec2(at.x + size.x, at.y + size.y));
+    // On the pad the resting pointer hovers nothing; the pad's focus does.
+    const bool hoveredNow = InputSystem::Get().Frame().padInUse
+                                ? padFocus
+                                : ImGui::IsMouseHoveringRect(ImVec2(at.x, at.y), ImVec2(at.x + size.x, at.y + size.y));
     hovered = hoveredNow;
     if (!blocked)
     {

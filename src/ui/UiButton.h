@@ -23,6 +23,7 @@ public:
     ButtonState state = ButtonState::Idle;
     ButtonState previousState = ButtonState::Idle;
     bool pressed = false; // pressed on the button and not yet released
+    bool padFocus = false; // the pad's focus is on it (PadNavigation): it looks hovered
 
     // Both make sure the shared button sounds are loaded.
     void Load(Entity& owner) override;

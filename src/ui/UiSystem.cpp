@@ -2,6 +2,7 @@
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "graphics/ShaderPrograms.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
@@ -106,6 +107,7 @@ void UiSystem::Update(float)
             notice.clear();
     }
     toolColor = ToolColor(buildCursor.tool, paused);
+    padNavigation.Update(InputSystem::Get().Frame(), frontWindows);
     const ImGuiIO& io = ImGui::GetIO();
     cursorPath = CursorImagePath(CursorFor(io.MouseDown[ImGuiMouseButton_Left], io.MouseDown[ImGuiMouseButton_Right],
                                            buildCursor, currentSceneKind == SceneKind::Station, paused));
@@ -127,8 +129,9 @@ void UiSystem::Draw()
         DrawBanner(notice, top);
     ImGuiIO& io = ImGui::GetIO();
     io.MouseDrawCursor = false;
+    // A player on the pad has no pointer; it shows again once the mouse moves.
     const Texture* image = GetTexture(cursorPath, 1, 1, true);
-    if (image == nullptr)
+    if (image == nullptr || InputSystem::Get().Frame().padInUse)
         return;
     const float x = std::clamp(io.MousePos.x, 0.0f, static_cast<float>(screenWidth));
     const float y = std::clamp(io.MousePos.y, 0.0f, static_cast<float>(screenHeight));

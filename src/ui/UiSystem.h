@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/ISystem.h"
+#include "ui/PadNavigation.h"
 
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ public:
     // Windows raised above every other element at the end of each frame's UI, back to
     // front: a menu over a scene's own elements. Empty while no such menu is open.
     std::vector<std::string> frontWindows;
+    PadNavigation padNavigation;
 
 private:
     UiSystem() = default;

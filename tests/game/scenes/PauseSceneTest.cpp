@@ -22,6 +22,7 @@
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 #include "ui/UiImage.h"
+#include "ui/UiSystem.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -660,4 +661,39 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
     EXPECT_EQ(saved(), ControlsJson(Bindings::Defaults()));
     clickButton("Picture");
     EXPECT_TRUE(Shown("infographicControls"));
+}
+
+// With a pad alone: Start opens the menu with the focus on its first button (it looks
+// hovered), the d-pad walks the focus down the navigation column, and A on Resume closes the
+// menu and lets the game run.
+TEST_F(PauseMenu, APadOpensTheMenuWalksDownToResumeAndPressesIt)
+{
+    PadState pad;
+    pad.connected = true;
+    InputSystem::Get().readPad = [&pad] { return pad; };
+    const auto tap = [&](std::size_t button)
+    {
+        pad.down[button] = true;
+        game.StepFrames(2);
+        pad.down[button] = false;
+        game.StepFrames(2);
+    };
+    const PadNavigation& navigation = UiSystem::Get().padNavigation;
+    tap(7); // Start
+    ASSERT_TRUE(pauseMenuOpen);
+    EXPECT_EQ(navigation.Focused(), "buttonNavOptions");
+    const std::vector<std::string> walk = {"buttonNavAccessibility", "buttonNavControls", "buttonNavTutorial",
+                                           "buttonNavUpgrades", "buttonNavResume"};
+    for (const std::string& next : walk)
+    {
+        tap(13); // down
+        EXPECT_EQ(navigation.Focused(), next);
+    }
+    EXPECT_EQ(Find<UiButton>("buttonNavResume")->state, ButtonState::Hovered) << "the focus looks hovered";
+    game.CaptureFrame().Keep("pause-pad-focus.png");
+    tap(0); // A
+    EXPECT_FALSE(pauseMenuOpen);
+    game.StepFrames(2);
+    EXPECT_FALSE(paused);
+    InputSystem::Get().readPad = nullptr;
 }
