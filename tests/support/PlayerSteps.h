@@ -137,6 +137,7 @@ inline int Level(const nlohmann::json& save)
 constexpr int MarkerX = 960, MarkerY = 176;
 // The "Yes" of "Skip the Tutorial?", in the panel at the centre of the screen.
 constexpr int SkipYesX = 850, SkipYesY = 585;
+constexpr int SkipNoX = 1070;
 // "Play Again" on the game-over panel, a quarter of the screen below its centre.
 constexpr int PlayAgainX = 960, PlayAgainY = 810;
 
