@@ -1183,7 +1183,8 @@ def arc_arrow(p, cx, cy, radius, a0, a1, colour=CYAN, thick=6, head=11):
     return m
 
 
-def make_tutorial_move():
+def make_tutorial_move(pad=False):
+    """pad: the same page for a player on a gamepad (the game shows it while one is in use)."""
     img = panel_base(1, "MOVE")
     p = Pix.from_image(img)
     ship = tutorial_ship()
@@ -1194,11 +1195,18 @@ def make_tutorial_move():
         block_arrow(p, cx + dx * reach, cy + dy * reach, cx + dx * (reach + 36), cy + dy * (reach + 36))
     img = p.image()
     kx, ky = cx - 24, 334
-    keycap(img, kx, ky, "W")
-    for i, k in enumerate("ASD"):
-        keycap(img, cx - 24 - 54 + i * 54, ky + 54, k)
-    draw_caption(img, "Hold [W] [A] [S] [D] to fire your thrusters: [W] pushes you forward, [S] backward, "
-                      "[A] and [D] sideways. Let go and you drift.", 454)
+    if pad:
+        keycap(img, kx, ky, "LS")
+        keycap(img, cx - 24 - 54, ky + 54, "LB")
+        keycap(img, cx - 24 + 54, ky + 54, "RB")
+        draw_caption(img, "Push the left [stick] up to fire your thrusters forward, down to go backward; "
+                          "[LB] and [RB] push you sideways. Let go and you drift.", 454)
+    else:
+        keycap(img, kx, ky, "W")
+        for i, k in enumerate("ASD"):
+            keycap(img, cx - 24 - 54 + i * 54, ky + 54, k)
+        draw_caption(img, "Hold [W] [A] [S] [D] to fire your thrusters: [W] pushes you forward, [S] backward, "
+                          "[A] and [D] sideways. Let go and you drift.", 454)
     footer(img, "Fly around for a moment.")
     return img
 
@@ -1212,7 +1220,7 @@ def footer(img, text):
     d.text((42, PANEL_H - 44), text, font=fnt, fill=GOLD)
 
 
-def make_tutorial_turn():
+def make_tutorial_turn(pad=False):
     img = panel_base(2, "TURN")
     p = Pix.from_image(img)
     ship = tutorial_ship()
@@ -1227,15 +1235,19 @@ def make_tutorial_turn():
     arc_arrow(p, cx, cy, rad, -math.pi / 2 - 0.25, -math.pi - 0.55, GOLD)
     arc_arrow(p, cx, cy, rad, -math.pi / 2 + 0.25, 0.55, GOLD)
     img = p.image()
-    keycap(img, cx - 24 - 70, 340, "Q")
-    keycap(img, cx - 24 + 70, 340, "E")
+    keycap(img, cx - 24 - 70, 340, "LS" if pad else "Q")
+    keycap(img, cx - 24 + 70, 340, "LS" if pad else "E")
     d = ImageDraw.Draw(img)
     d.fontmode = "1"
     fl = font("pixelbold", 16)
     d.text((cx - 70 - fl.getlength("LEFT") / 2, 396), "LEFT", font=fl, fill=CYAN)
     d.text((cx + 70 - fl.getlength("RIGHT") / 2, 396), "RIGHT", font=fl, fill=CYAN)
-    draw_caption(img, "Hold [Q] to turn left and [E] to turn right. Turning does not change where you "
-                      "drift: point the nose where you want to thrust, then hold [W].", 454)
+    if pad:
+        draw_caption(img, "Push the left [stick] left or right to turn. Turning does not change where you "
+                          "drift: point the nose where you want to thrust, then push the stick up.", 454)
+    else:
+        draw_caption(img, "Hold [Q] to turn left and [E] to turn right. Turning does not change where you "
+                          "drift: point the nose where you want to thrust, then hold [W].", 454)
     footer(img, "Give it a spin.")
     return img
 
@@ -1249,7 +1261,7 @@ def exhaust(p, x, y0, length, width):
     p.fill(m, shade_pick(t, [CYAN_DARK, CYAN, CYAN_LIGHT, WHITE], p.dith, 0.8), np.clip(1.1 - u, 0, 1))
 
 
-def make_tutorial_boost():
+def make_tutorial_boost(pad=False):
     img = panel_base(4, "BOOST")
     p = Pix.from_image(img)
     ship = tutorial_ship()
@@ -1262,7 +1274,10 @@ def make_tutorial_boost():
         exhaust(p, bx, bottom - 16, 110, 30)
     p.paste(Pix.from_image(ship), cx - ship.width // 2, cy - ship.height // 2)
     img = p.image()
-    keycap(img, cx - 100, 336, "SPACE", w=200, h=48)
+    if pad:
+        keycap(img, cx - 48, 336, "RT", w=96, h=48)
+    else:
+        keycap(img, cx - 100, 336, "SPACE", w=200, h=48)
     # A small copy of the boost bar at the bottom of the flight screen.
     bar = Pix(204, 24)
     frame = (bar.x > 2) & (bar.x < 202) & (bar.y > 2) & (bar.y < 22)
@@ -1275,13 +1290,13 @@ def make_tutorial_boost():
     lp = Pix(PANEL_W, PANEL_H)
     lp.fill(place(label, PANEL_W, PANEL_H, cx - label.shape[1] // 2, 412 - label.shape[0] // 2), WHITE)
     img.alpha_composite(lp.image())
-    draw_caption(img, "Hold [SPACE] for a burst of speed. The bar at the bottom of the screen refills "
-                      "before you can boost again.", 454)
+    draw_caption(img, "%s for a burst of speed. The bar at the bottom of the screen refills "
+                      "before you can boost again." % ("Pull [RT]" if pad else "Hold [SPACE]"), 454)
     footer(img, "Boost into the station!")
     return img
 
 
-def make_tutorial_deliver():
+def make_tutorial_deliver(pad=False):
     img = panel_base(3, "DELIVER")
     p = Pix.from_image(img)
     station = Image.new("RGBA", (1000, 1000), (0, 0, 0, 0))
@@ -1303,8 +1318,17 @@ def make_tutorial_deliver():
     img = p.image()
     draw_caption(img, "The [arrow] at the screen edge points to the station. Fly into its glowing "
                       "ring to deliver your cargo: every cargo tile that arrives is paid.", 454)
-    footer(img, "Mouse wheel: zoom out.")
+    footer(img, "D-pad up and down: zoom." if pad else "Mouse wheel: zoom out.")
     return img
+
+
+# The flight tutorial's pages by file name; each is drawn for a pad as well ("<name>_Pad.png").
+TUTORIAL_PAGES = [
+    ("imageTutorialMove", make_tutorial_move),
+    ("imageTutorialTurn", make_tutorial_turn),
+    ("imageTutorialDeliverCargo", make_tutorial_deliver),
+    ("imageTutorialBoost", make_tutorial_boost),
+]
 
 
 _CASHOUT = {}
@@ -1624,6 +1648,8 @@ def main():
     save_png(make_tutorial_turn(), *tutorial, "imageTutorialTurn.png")
     save_png(make_tutorial_deliver(), *tutorial, "imageTutorialDeliverCargo.png")
     save_png(make_tutorial_boost(), *tutorial, "imageTutorialBoost.png")
+    for name, make in TUTORIAL_PAGES:
+        save_png(make(pad=True), *tutorial, "%s_Pad.png" % name)
 
     for name, width, text in DEATH_TEXTS:
         save_png(make_death_text(width, text), "Prop", "Scenes", "GameOver", name)

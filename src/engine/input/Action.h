@@ -86,6 +86,13 @@ struct ActionInfo
     bool listed = true; // shown on the Controls page (developer actions are not)
 };
 
+// Actions a player cannot go on without (the reward screen waits for Continue): the Controls
+// page never takes their last key or button away.
+constexpr bool NeedsAKey(Action action)
+{
+    return action == Action::Continue || action == Action::Pause;
+}
+
 // In the order of Action.
 inline constexpr std::array<ActionInfo, ActionCount> ActionInfos = {{
     {"Thrust", "Thrust", ActionContext::Flight},

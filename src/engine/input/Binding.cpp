@@ -27,8 +27,9 @@ static_assert(std::none_of(KeyNames.begin(), KeyNames.end(), [](std::string_view
 constexpr std::array<std::string_view, MouseButtonCount> MouseNames = {"Mouse Left", "Mouse Right", "Mouse Middle"};
 // The standard pad's buttons, in the window library's order.
 constexpr std::array<std::string_view, PadButtonCount> PadButtonNames = {
-    "Pad A",     "Pad B",          "Pad X",           "Pad Y",  "Pad LB",    "Pad RB",   "Pad Back", "Pad Start",
-    "Pad Guide", "Pad Left Stick", "Pad Right Stick", "Pad Up", "Pad Right", "Pad Down", "Pad Left",
+    "Pad A",           "Pad B",    "Pad X",       "Pad Y",      "Pad LB",
+    "Pad RB",          "Pad Back", "Pad Start",   "Pad Guide",  "Pad Left Stick",
+    "Pad Right Stick", "D-pad Up", "D-pad Right", "D-pad Down", "D-pad Left",
 };
 // Each axis by direction: [axis][0] toward -1, [axis][1] toward +1 (the window library's y
 // axes point down). A trigger has one direction.

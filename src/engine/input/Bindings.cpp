@@ -97,6 +97,17 @@ Bindings MakeDefaults()
 }
 }
 
+std::string Bindings::HintName(Action action, bool padInUse) const
+{
+    const Row& row = Of(action);
+    if (padInUse && row[PadSlot].Bound())
+        return BindingName(row[PadSlot]);
+    for (std::size_t slot = 0; slot < PadSlot; ++slot)
+        if (row[slot].Bound())
+            return BindingName(row[slot]);
+    return BindingName(row[PadSlot]);
+}
+
 const Bindings& Bindings::Defaults()
 {
     static const Bindings defaults = MakeDefaults();

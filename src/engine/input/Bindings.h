@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 // The binding table: for every action two keyboard-or-mouse slots and one pad slot.
 class Bindings
@@ -26,6 +27,10 @@ public:
 
     // Fills the frame's actions from its keys, buttons and pad.
     void Resolve(InputFrame& frame) const;
+
+    // The name an on-screen hint gives the action: its pad control while the pad is in use
+    // (and it has one), else its first key or button; "" when it has none.
+    std::string HintName(Action action, bool padInUse) const;
 
 private:
     std::array<Row, ActionCount> rows{};

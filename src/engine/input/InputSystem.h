@@ -40,6 +40,8 @@ public:
 
     // Which controls make which action; the Controls page changes it.
     Bindings bindings = Bindings::Defaults();
+    // What an on-screen hint calls an action now ("Space", or "Pad A" on the pad).
+    std::string HintName(Action action) const { return bindings.HintName(action, frame.padInUse); }
     // Set while a control is being read to bind it: the game then sees no actions, nor
     // until every control held at that time is let go.
     bool bindingCapture = false;

@@ -106,7 +106,8 @@ void CreditsScene::Update(float)
     const InputFrame& input = InputSystem::Get().Frame();
     // A click on the gear or inside the open pause menu is the menu's, not a page turn.
     const bool next = !input.devWindowFocused && !pauseMenuOpen &&
-                      (input.pressed.any() || (input.MouseClicked(MouseButton::Left) && input.MouseFree()));
+                      (input.pressed.any() || input.Pressed(Action::Continue) ||
+                       (input.MouseClicked(MouseButton::Left) && input.MouseFree()));
     if (turning)
     {
         // The page fading out goes first; then the next one fades in, and the change is over

@@ -1,4 +1,5 @@
 #include "game/scenes/RewardScene.h"
+#include "game/scenes/ContinuePrompt.h"
 
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
@@ -192,6 +193,8 @@ void RewardScene::Update(float dt)
     // A press made here, not a key still held from the flight (the tutorial asks the player
     // to boost into the station), so the count-up is seen.
     const InputFrame& input = InputSystem::Get().Frame();
+    if (UiFloatingText* prompt = FindNamed<UiFloatingText>("ContinueText"))
+        prompt->label = ContinuePrompt();
     if (input.Pressed(Action::Continue) && !input.devWindowFocused && !state.leaving)
         Leave();
     FollowSceneFlow();

@@ -1,4 +1,5 @@
 #include "game/scenes/StationScene.h"
+#include "game/scenes/ContinuePrompt.h"
 
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
@@ -336,6 +337,7 @@ void StationScene::TutorialStep(float dt)
     if (UiFloatingText* prompt = FindNamed<UiFloatingText>("StationContinueText"))
     {
         prompt->hidden = false;
+        prompt->label = ContinuePrompt();
         prompt->textColor.a = std::fabs(std::sin(std::min(continueBlink, 1.0f) * Pi));
     }
     if (continueBlink >= 1.0f)

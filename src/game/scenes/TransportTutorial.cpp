@@ -40,7 +40,10 @@ struct TutorialFrame
         UiImage* picture = FindNamed<UiImage>("TransportTutorial");
         if (picture == nullptr)
             return;
-        picture->imageFilepath = path;
+        // A player on the pad is shown the pad's buttons.
+        const std::string shown(path);
+        picture->imageFilepath =
+            InputSystem::Get().Frame().padInUse ? shown.substr(0, shown.size() - 4) + "_Pad.png" : shown;
         picture->size = {322.0f, 626.0f};
         picture->anchor = arrowOnRight ? Vec2f{0.0f, 0.5f} : Vec2f{1.0f, 0.5f};
         picture->pos = {arrowOnRight ? 161.0f : -161.0f, 0.0f};

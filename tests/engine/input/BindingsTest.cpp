@@ -198,3 +198,16 @@ TEST(Bindings, TheControlPressedToBindIsTheOneTheLabelNames)
 
     EXPECT_FALSE(FirstPressedControl(InputFrame{}).has_value());
 }
+
+// A hint names the control that does the action now: the pad's while the pad is in use, the
+// first key otherwise, and the player's own key once it is rebound.
+TEST(Bindings, AHintNamesThePadOrTheKeyThatDoesTheActionNow)
+{
+    Bindings bindings = Bindings::Defaults();
+    EXPECT_EQ(bindings.HintName(Action::Continue, false), "Space");
+    EXPECT_EQ(bindings.HintName(Action::Continue, true), "Pad A");
+    EXPECT_EQ(bindings.HintName(Action::Mirror, true), "M") << "no pad control: the key";
+    bindings.Set(Action::Continue, 0, Binding{});
+    bindings.Set(Action::Continue, 1, Binding::KeyOf(Key::Enter));
+    EXPECT_EQ(bindings.HintName(Action::Continue, false), "Enter");
+}

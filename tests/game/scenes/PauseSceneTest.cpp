@@ -657,6 +657,22 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Reverse)[0]), "S") << "Escape leaves it as it is";
     EXPECT_TRUE(pauseMenuOpen) << "and does not close the menu";
 
+    // Continue's only key cannot be cleared: the reward screen would wait for ever. The list
+    // is scrolled to its end, where Continue is.
+    game.PointAt(960, 700);
+    game.MouseWheel(-40);
+    game.StepFrames(3);
+    const std::optional<Vec2f> continueKey = page.ButtonCentre("Continue/0");
+    ASSERT_TRUE(continueKey.has_value());
+    ASSERT_LT(continueKey->y, 930.0f) << "scrolled into view";
+    game.PointAt(static_cast<int>(continueKey->x), static_cast<int>(continueKey->y));
+    game.MouseButton(GLFW_MOUSE_BUTTON_RIGHT, true);
+    game.StepFrames(2);
+    game.MouseButton(GLFW_MOUSE_BUTTON_RIGHT, false);
+    game.StepFrames(2);
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Continue)[0]), "Space");
+    game.CaptureFrame().Keep("pause-controls-needs-a-key.png");
+
     clickButton("Reset to defaults");
     EXPECT_EQ(saved(), ControlsJson(Bindings::Defaults()));
     clickButton("Picture");

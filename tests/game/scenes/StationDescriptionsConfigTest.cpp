@@ -57,7 +57,6 @@ TEST_F(StationDescriptionsConfigTest, AMissingFileIsCreatedWithTheDefaultsAsShip
     for (const char* line : {"I am a space station :D", "Hellloooo :D", "Random description go brrrr"})
         EXPECT_TRUE(Contains(descriptions, line)) << line;
 
-
     // The shipped file is written in the same form, with lines of our own in place of the
     // built-in placeholders.
     const Json shipped = Json::parse(ReadWholeFile(SourceGameFolder() + "/Configs/StationDescriptions.json"));

@@ -3,10 +3,12 @@
 #include "app/ControllerScene.h"
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
+#include "engine/DiskFiles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
 #include "engine/SavePath.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/CampaignState.h"
 #include "game/RunState.h"
@@ -27,6 +29,7 @@
 #include "save/PlayerShipSave.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
+#include "support/TestEnvironment.h"
 #include "ui/UiButton.h"
 #include "ui/UiFloatingText.h"
 #include "ui/UiImage.h"
@@ -397,4 +400,29 @@ TEST_F(TransportGame, TheTutorialMovesOnOnlyWhileTheShipMovesAndTurns)
         EXPECT_FLOAT_EQ(picture.anchor.x, side > 0.0f ? 0.0f : 1.0f)
             << "arrow on the " << (side > 0 ? "right" : "left");
     }
+}
+
+// A player on the pad is taught with the pad's buttons: the tutorial's picture is the pad's
+// page while the pad is in use, and the keys' page again once the keyboard is touched.
+TEST_F(TransportGame, TheTutorialShowsThePadsPageWhileThePadIsInUse)
+{
+    tutorialRun = true;
+    SwitchToTransport();
+    game.StepFrames(2);
+    SceneSystem::Get().GetScene<TransportScene>()->PlayTutorial();
+    Run(3.5f);
+    const UiImage& picture = *Find<UiImage>("TransportTutorial");
+    EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
+    PadState pad;
+    pad.connected = true;
+    InputSystem::Get().readPad = [&pad] { return pad; };
+    pad.down[0] = true;
+    game.StepFrames(2);
+    EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove_Pad.png");
+    EXPECT_TRUE(FileExists(TestEnv().gameFolder + "/" + picture.imageFilepath));
+    game.KeyDown(GLFW_KEY_D);
+    game.StepFrames(2);
+    game.KeyUp(GLFW_KEY_D);
+    EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
+    InputSystem::Get().readPad = nullptr;
 }

@@ -25,10 +25,8 @@ struct Group
     ActionContext context;
 };
 constexpr Group Groups[] = {
-    {"In flight", ActionContext::Flight},
-    {"At the station", ActionContext::Station},
-    {"Camera (while its hold key is held)", ActionContext::Camera},
-    {"Screens and tutorials", ActionContext::Screens},
+    {"In flight", ActionContext::Flight},         {"At the station", ActionContext::Station},
+    {"Camera (hold key)", ActionContext::Camera}, {"Screens and tutorials", ActionContext::Screens},
     {"Everywhere", ActionContext::Everywhere},
 };
 constexpr const char* ColumnTitles[] = {"Key", "Alternate", "Pad"};
@@ -78,11 +76,23 @@ bool ControlsPage::Button(const std::string& name, const char* label, Vec2f size
     return clicked;
 }
 
+bool ControlsPage::LastNeededKey(Action action, const Binding& binding) const
+{
+    if (!NeedsAKey(action) || IsPad(binding) || !binding.Bound())
+        return false;
+    const Bindings::Row& row = InputSystem::Get().bindings.Of(action);
+    int keys = 0;
+    for (std::size_t slot = 0; slot < Bindings::PadSlot; ++slot)
+        keys += row[slot].Bound();
+    return keys <= 1;
+}
+
 void ControlsPage::Close()
 {
     listShown = false;
     waiting.reset();
     pending.reset();
+    refusal.clear();
     InputSystem::Get().bindingCapture = false;
 }
 
@@ -160,8 +170,11 @@ void ControlsPage::ShowListContents(const Panel& panel)
     }
     else
     {
-        ImGui::TextColored(Dim, waiting ? "Press a key, a mouse button or a pad control. Escape: leave it as it is."
-                                        : "Click a binding to change it; right click clears it.");
+        if (!refusal.empty() && !waiting)
+            ImGui::TextColored(Warning, "%s", refusal.c_str());
+        else
+            ImGui::TextColored(Dim, waiting ? "Press a key, a mouse button or a pad control. Escape: leave it as it is."
+                                            : "Click a binding to change it; right click clears it.");
         // The picture shows the default controls only.
         if (AllDefaults())
         {
@@ -231,7 +244,12 @@ void ControlsPage::Row(Action action, float columnWidth)
             waitedFrames = 0;
         }
         if (ImGui::IsItemHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Right) && !waiting && !pending)
-            Bind({action, slot}, Binding{});
+        {
+            if (LastNeededKey(action, row[slot]))
+                refusal = std::string(InfoOf(action).label) + " needs a key: give it another before clearing this one.";
+            else
+                Bind({action, slot}, Binding{});
+        }
     }
 }
 
@@ -261,7 +279,11 @@ void ControlsPage::Offer(const Binding& binding)
     waiting.reset();
     if (const std::optional<Action> taken = InputSystem::Get().bindings.TakenBy(slot.action, binding))
     {
-        pending = Pending{slot, binding, *taken};
+        if (LastNeededKey(*taken, binding))
+            refusal = BindingName(binding) + " is the only key " + std::string(InfoOf(*taken).label) +
+                      " has; choose another.";
+        else
+            pending = Pending{slot, binding, *taken};
         return;
     }
     Bind(slot, binding);
@@ -269,6 +291,7 @@ void ControlsPage::Offer(const Binding& binding)
 
 void ControlsPage::Bind(const Slot& slot, const Binding& binding)
 {
+    refusal.clear();
     InputSystem::Get().bindings.Set(slot.action, slot.slot, binding);
     unsaved = !SaveControls();
 }

@@ -47,6 +47,8 @@ private:
     void Capture();
     void Offer(const Binding& binding);
     void Bind(const Slot& slot, const Binding& binding);
+    // Whether taking this binding from the action would leave it without a key it needs.
+    bool LastNeededKey(Action action, const Binding& binding) const;
     void Row(Action action, float columnWidth);
 
     bool listShown = false;
@@ -61,6 +63,7 @@ private:
     };
     std::optional<Pending> pending;
     bool unsaved = false;
+    std::string refusal; // why the last change was not made, until the next one
     std::unordered_map<std::string, Vec2f> buttonCentres;
     bool Button(const std::string& name, const char* label, Vec2f size, bool lit);
 };
