@@ -3,6 +3,7 @@
 #include "ecs/Entity.h"
 #include "ecs/entity_manager/EntityManager.h"
 #include "engine/GameFlow.h"
+#include "engine/input/PadStep.h"
 #include "ui/UiButton.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 namespace
 {
 constexpr std::size_t PadA = 0;
-constexpr std::size_t DpadUp = 11, DpadRight = 12, DpadDown = 13, DpadLeft = 14;
 
 struct Candidate
 {
@@ -21,31 +21,6 @@ struct Candidate
     UiButton* button;
     Vec2f centre;
 };
-
-bool Went(const InputFrame& input, std::size_t button)
-{
-    return input.pad.down[button] && !input.padPrevious.down[button];
-}
-
-// A stick pushed past half way this frame, on one axis and side.
-bool Pushed(const InputFrame& input, std::size_t axis, float side)
-{
-    return input.pad.axes[axis] * side > 0.5f && input.padPrevious.axes[axis] * side <= 0.5f;
-}
-
-// The way the player asked the focus to move this frame, if any (window pixels, y down).
-std::optional<Vec2f> AskedWay(const InputFrame& input)
-{
-    if (Went(input, DpadUp) || Pushed(input, 1, -1.0f))
-        return Vec2f{0.0f, -1.0f};
-    if (Went(input, DpadDown) || Pushed(input, 1, 1.0f))
-        return Vec2f{0.0f, 1.0f};
-    if (Went(input, DpadLeft) || Pushed(input, 0, -1.0f))
-        return Vec2f{-1.0f, 0.0f};
-    if (Went(input, DpadRight) || Pushed(input, 0, 1.0f))
-        return Vec2f{1.0f, 0.0f};
-    return std::nullopt;
-}
 
 // The nearest candidate that way: straight ahead counts more than off to the side.
 const Candidate* Nearest(const std::vector<Candidate>& candidates, const Candidate& from, Vec2f way)
@@ -87,7 +62,7 @@ void PadNavigation::Update(const InputFrame& input, const std::vector<std::strin
             const Vec2f at = AnchorPoint(*button);
             candidates.push_back({&entity, button, {at.x + button->size.x / 2.0f, at.y + button->size.y / 2.0f}});
         });
-    if (!input.padInUse || candidates.empty())
+    if (!input.padInUse || candidates.empty() || (sceneDrivesPad && front.empty()))
     {
         focused.clear();
         return;
@@ -106,11 +81,12 @@ void PadNavigation::Update(const InputFrame& input, const std::vector<std::strin
                                    });
     }
     const Candidate* chosen = &*current;
-    if (const std::optional<Vec2f> way = AskedWay(input))
-        if (const Candidate* next = Nearest(candidates, *chosen, *way))
+    if (const Vec2i step = PadStep(input); step.x != 0 || step.y != 0)
+        if (const Candidate* next =
+                Nearest(candidates, *chosen, {static_cast<float>(step.x), static_cast<float>(step.y)}))
             chosen = next;
     focused = chosen->entity->name;
     chosen->button->padFocus = true;
-    if (Went(input, PadA) && chosen->button->onClick)
+    if (input.pad.down[PadA] && !input.padPrevious.down[PadA] && chosen->button->onClick)
         chosen->button->onClick();
 }

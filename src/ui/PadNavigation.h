@@ -17,6 +17,10 @@ public:
     // The name of the focused button's entity, empty for none.
     const std::string& Focused() const { return focused; }
 
+    // Set while a scene moves with the pad itself (the map's destinations); a menu raised
+    // over it still takes the focus.
+    bool sceneDrivesPad = false;
+
 private:
     std::string focused;
 };

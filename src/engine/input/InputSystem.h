@@ -25,7 +25,8 @@ public:
 
     // This frame's input.
     const InputFrame& Frame() const { return frame; }
-    // For tests that drive game code without the main loop.
+    // For tests that drive game code without the main loop, and for a scene whose pointer
+    // the pad moves (the station's build cursor).
     InputFrame& MutableFrame() { return frame; }
 
     // True while the top-most modal popup is open; gameplay input that would act through

@@ -2,6 +2,7 @@
 
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/input/InputSystem.h"
 #include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/economy/UpgradeOffer.h"
@@ -38,7 +39,8 @@ bool DrawCard(std::size_t index, const AugmentLevel& level, bool& hovered)
     ImGui::PushID(id.c_str());
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const bool clicked = ImGui::Selectable("##card", false, ImGuiSelectableFlags_None, ImVec2(CardWidth, CardHeight));
-    hovered = ImGui::IsItemHovered();
+    // On the pad the UI library's navigation walks the cards; its focus is the hover.
+    hovered = InputSystem::Get().Frame().padInUse ? ImGui::IsItemFocused() : ImGui::IsItemHovered();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImVec2 end{origin.x + CardWidth, origin.y + CardHeight};
     draw->AddRect(origin, end, hovered ? IM_COL32(120, 220, 255, 255) : IM_COL32(60, 110, 140, 255), 6.0f, 0,
@@ -81,6 +83,9 @@ bool RunUpgradePicker(AugmentList& record, UpgradePickerState& state)
     InitButtonSounds();
     ImGui::SetNextWindowPos(ImVec2(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f),
                             ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    // The offer waits for an answer: a player on the pad is in it at once.
+    if (InputSystem::Get().Frame().padInUse)
+        ImGui::SetNextWindowFocus();
     ImGui::Begin("AugmentPicker", nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |

@@ -5,6 +5,7 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PadStep.h"
 #include "game/RunState.h"
 #include "game/scenes/BuildHud.h"
 #include "game/scenes/SceneFlow.h"
@@ -22,6 +23,7 @@
 #include "ui/ButtonStyles.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
+#include "ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -127,19 +129,31 @@ void LevelSelectScene::Init()
         CreateFloatingText(TimerTextName(i), "", "C", 0.0f, -50.0f, true, {1.0f, 1.0f, 1.0f, 0.0f},
                            "KodeMono-Bold@200");
     currentStation.selectedChild = -1;
+    padChoice = 1;
+    // The pad points at the destinations itself (left and right, A to choose, B back).
+    UiSystem::Get().padNavigation.sceneDrivesPad = true;
     StartEnterOverlay();
 }
 
 void LevelSelectScene::Update(float)
 {
     const InputFrame& input = InputSystem::Get().Frame();
+    const bool onPad = input.padInUse && !pauseMenuOpen;
+    if (onPad)
+    {
+        padChoice = std::clamp(padChoice + PadStep(input).x, 0, 2);
+        if (input.Pressed(Action::Back))
+            GoToStation();
+    }
     for (std::size_t k = 0; k < 3; ++k)
     {
         StationSelectable* station = markers[k] != nullptr ? markers[k]->GetComponent<StationSelectable>() : nullptr;
         const Transform* icon = TransformOf(markers[k]);
         if (station == nullptr || icon == nullptr)
             continue;
-        station->hovered = !pauseMenuOpen && (input.cursorWorld - icon->position).Length() <= icon->size.x / 2.0f;
+        station->hovered = onPad
+                               ? static_cast<int>(k) == padChoice
+                               : !pauseMenuOpen && (input.cursorWorld - icon->position).Length() <= icon->size.x / 2.0f;
         Entity* timerEntity = EntityManager::Get().FindEntity(TimerTextName(static_cast<int>(k) + 1));
         if (UiFloatingText* timer = timerEntity != nullptr ? timerEntity->GetComponent<UiFloatingText>() : nullptr)
         {
@@ -205,6 +219,7 @@ void LevelSelectScene::Draw()
 
 void LevelSelectScene::Exit()
 {
+    UiSystem::Get().padNavigation.sceneDrivesPad = false;
     HideBuildHud(buildHud);
     EntityManager& entities = EntityManager::Get();
     entities.ClearEntitiesExcept({"PlayerShip"});

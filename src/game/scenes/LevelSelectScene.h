@@ -29,4 +29,5 @@ private:
     std::array<Entity*, 4> lines{}; // one to each marker, then the course already flown
     std::array<Vec2f, 3> iconSizes{};
     std::array<float, 3> dashOffsets{};
+    int padChoice = 1; // the destination the pad points at: the middle one first
 };

@@ -268,8 +268,31 @@ void StationScene::Shortcuts()
             buildHud.SelectTile(tile);
 }
 
+// The tiles in the order of their keys, for the pad's triggers.
+constexpr const char* TileOrder[] = {"AttachmentPort", "CargoTile", "ShieldingTile", "GeneratorTile", "BoostTile"};
+
+void StationScene::PadCursor()
+{
+    Entity* ship = EntityManager::Get().GetPlayerShip();
+    InputFrame& frame = InputSystem::Get().MutableFrame();
+    const bool free = ship != nullptr && !tutorialActive && !pauseMenuOpen && !paused && !buildHud.pickerShowing;
+    UiSystem::Get().padNavigation.sceneDrivesPad = free && padCursor.Building(frame);
+    if (!free)
+        return;
+    if (const int step = padCursor.Update(frame, *ship); step != 0)
+    {
+        const auto at = std::find(std::begin(TileOrder), std::end(TileOrder), buildHud.selectedTileName);
+        const int index = at != std::end(TileOrder) ? static_cast<int>(at - std::begin(TileOrder)) : 0;
+        const int count = static_cast<int>(std::size(TileOrder));
+        buildHud.SelectTile(TileOrder[((index + step) % count + count) % count]);
+    }
+    if (padCursor.Building(frame))
+        padCursor.Draw(*ship);
+}
+
 void StationScene::Update(float dt)
 {
+    PadCursor();
     Shortcuts();
     if (tutorialActive)
     {
@@ -401,6 +424,7 @@ void StationScene::UpdateStationUi()
 
 void StationScene::Exit()
 {
+    UiSystem::Get().padNavigation.sceneDrivesPad = false;
     EntityManager& entities = EntityManager::Get();
     if (entities.GetPlayerShip() != nullptr)
         if (const std::optional<std::string> failed = SavePlayerShip())

@@ -2,6 +2,7 @@
 
 #include "engine/scene/IScene.h"
 #include "game/economy/UpgradePicker.h"
+#include "game/scenes/StationPadCursor.h"
 
 class Entity;
 
@@ -28,6 +29,7 @@ private:
     void ShowTutorialPage();
     void EndTutorial();
     void UpdateStationUi();
+    void PadCursor();
 
     bool tutorialActive = false;
     int tutorialPage = 0;
@@ -36,6 +38,7 @@ private:
     float continueBlink = 0.0f;     // phase of the blinking prompt, 0 to 1
     float buildingZoom = 1.0f;      // the camera's zoom before the tutorial took it
     UpgradePickerState picker;
+    StationPadCursor padCursor;
 };
 
 // Makes the ship ready to be built on: alive, a control room at (0, 0), at rest at the

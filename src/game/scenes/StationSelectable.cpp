@@ -60,7 +60,8 @@ void StationSelectable::Load(Entity&)
 
 void StationSelectable::Update(Entity&, float dt)
 {
-    if (hovered && InputSystem::Get().Frame().MouseClicked(MouseButton::Left))
+    const InputFrame& input = InputSystem::Get().Frame();
+    if (hovered && (input.MouseClicked(MouseButton::Left) || (input.padInUse && input.Pressed(Action::Continue))))
     {
         if (!selected)
         {

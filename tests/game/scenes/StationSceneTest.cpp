@@ -5,6 +5,7 @@
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
 #include "engine/SavePath.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/CampaignState.h"
 #include "game/economy/GeneralBalancing.h"
@@ -24,6 +25,8 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -450,4 +453,64 @@ TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
     UndoOnce();
     EXPECT_TRUE(ship.buildings.contains({2, 3})) << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, before);
+}
+
+// With a pad alone at the station: the cursor steps from cell to cell, A draws with the
+// pencil as the left button would, RT picks the next tile, B on a port opens the turret shop
+// as a right click does, and Back hands the pad to the station's buttons and takes it again.
+TEST_F(StationGame, APadBuildsWithACursorThatStepsFromCellToCell)
+{
+    Entity* ship = StationWithOnlyTheControlRoom();
+    ASSERT_NE(ship, nullptr);
+    const Ship& hull = *ship->GetComponent<Ship>();
+    buildHud.SelectTile("CargoTile");
+    PadState pad;
+    pad.connected = true;
+    InputSystem::Get().readPad = [&pad] { return pad; };
+    const auto tap = [&](std::size_t button)
+    {
+        pad.down[button] = true;
+        game.StepFrames(2);
+        pad.down[button] = false;
+        game.StepFrames(2);
+    };
+    const auto pull = [&](std::size_t axis)
+    {
+        pad.axes[axis] = 1.0f;
+        game.StepFrames(2);
+        pad.axes[axis] = -1.0f;
+        game.StepFrames(2);
+    };
+    game.StepFrames(2);
+    tap(0); // A at the cursor's first cell, beside the control room
+    ASSERT_EQ(hull.buildings.count({1, 0}), 1u) << Layout(hull);
+    EXPECT_EQ(hull.buildings.at({1, 0}).type, BuildingType::CargoTile);
+    game.CaptureFrame().Keep("station-pad-cursor.png");
+
+    pull(5); // RT: the next tile
+    EXPECT_EQ(buildState.selectedBuildingType, BuildingType::ShieldingTile);
+    tap(12); // right
+    tap(0);
+    EXPECT_EQ(hull.buildings.count({2, 0}), 1u) << Layout(hull);
+    EXPECT_EQ(hull.buildings.at({2, 0}).type, BuildingType::ShieldingTile);
+    pull(4); // LT, twice: back past cargo to the port
+    pull(4);
+    tap(11); // up: above the shielding
+    tap(0);
+    ASSERT_EQ(hull.buildings.count({2, 1}), 1u) << Layout(hull);
+    EXPECT_EQ(hull.buildings.at({2, 1}).type, BuildingType::AttachmentPort);
+    tap(1); // B on the port
+    EXPECT_NE(ImGui::GetTopMostPopupModal() == nullptr ? ImGui::GetCurrentContext()->OpenPopupStack.Size : 1, 0)
+        << "B is the right button: the turret shop";
+    game.CaptureFrame().Keep("station-pad-turret-shop.png");
+    tap(1); // B again, off the shop: it closes as a click elsewhere would
+
+    tap(6); // Back: the pad walks the buttons now
+    EXPECT_FALSE(UiSystem::Get().padNavigation.Focused().empty());
+    const std::size_t tiles = hull.buildings.size();
+    tap(12);
+    EXPECT_EQ(hull.buildings.size(), tiles) << "the d-pad moves the focus, not the cursor";
+    tap(6);
+    EXPECT_TRUE(UiSystem::Get().padNavigation.Focused().empty()) << "back to building";
+    InputSystem::Get().readPad = nullptr;
 }
