@@ -189,9 +189,10 @@ std::optional<Binding> FirstPressedControl(const InputFrame& frame)
     for (const Key key : {Key::LeftCtrl, Key::RightCtrl})
         if (frame.Released(key))
             return Binding::KeyOf(key);
-    for (std::size_t b = 0; b < MouseButtonCount; ++b)
-        if (frame.MouseClicked(static_cast<MouseButton>(b)))
-            return Binding::MouseOf(static_cast<MouseButton>(b));
+    // The left button is the pointer's (menus, the tools, aiming): a click is never bound.
+    for (const MouseButton b : {MouseButton::Right, MouseButton::Middle})
+        if (frame.MouseClicked(b))
+            return Binding::MouseOf(b);
     for (std::size_t b = 0; b < PadButtonCount; ++b)
         if (frame.pad.down[b] && !frame.padPrevious.down[b])
             return Binding::PadButtonOf(static_cast<int>(b));

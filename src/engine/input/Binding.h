@@ -47,7 +47,8 @@ std::string BindingName(const Binding& binding);
 // The binding a name stands for; nothing for a name no binding has ("" is none).
 std::optional<Binding> BindingFromName(std::string_view name);
 
-// The first control that went down this frame, to bind: a key, mouse button, pad button or
-// a stick or trigger pushed past half way (Ctrl is a modifier, never bound alone while held
-// with another key). Nothing when nothing went down.
+// The first control that went down this frame, to bind: a key, the right or middle mouse
+// button, a pad button or a stick or trigger pushed past half way (Ctrl is a modifier, never
+// bound alone while held with another key; the left button is the pointer's). Nothing when
+// nothing went down.
 std::optional<Binding> FirstPressedControl(const InputFrame& frame);

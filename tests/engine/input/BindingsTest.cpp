@@ -196,6 +196,12 @@ TEST(Bindings, TheControlPressedToBindIsTheOneTheLabelNames)
     trigger.pad.axes[4] = 0.5f;
     EXPECT_EQ(BindingName(*FirstPressedControl(trigger)), "Pad LT");
 
+    InputFrame clicks;
+    clicks.mouseClicked[0] = true;
+    EXPECT_FALSE(FirstPressedControl(clicks).has_value()) << "the left button is the pointer's";
+    clicks.mouseClicked[2] = true;
+    EXPECT_EQ(BindingName(*FirstPressedControl(clicks)), "Mouse Middle");
+
     EXPECT_FALSE(FirstPressedControl(InputFrame{}).has_value());
 }
 

@@ -16,11 +16,12 @@ inline constexpr const char* ControlsSwitchWindow = "##ControlsSwitch";
 
 // The pause menu's Controls page: the picture of the controls while they are the defaults,
 // with a button that opens the list of every action and its bindings (the list shows on its
-// own once a binding differs from the defaults, since the picture then no longer tells
-// the truth). A click on a binding waits for the next key, mouse button or pad control and
-// binds it; Escape gives up waiting and a right click clears the binding. A control that
-// another action read in the same place already has is named, and bound only when the
-// player says so (it then leaves the other action). Every change is saved at once.
+// own once a binding differs from the defaults, since the picture then no longer tells the
+// truth). A click on a binding waits for the next key, mouse button or pad control and binds
+// it (the left mouse button is the pointer's and is never bound); Escape gives up waiting and
+// a right click clears the binding. A control that another action read in the same place
+// already has is named, and bound only when the player says so (it then leaves the other
+// action). Every change is saved at once.
 class ControlsPage
 {
 public:
