@@ -15,6 +15,7 @@
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/WindowState.h"
+#include "support/FakePad.h"
 #include "support/GameHarness.h"
 #include "support/TestEnvironment.h"
 #include "ui/ButtonStyles.h"
@@ -684,32 +685,22 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
 // menu and lets the game run.
 TEST_F(PauseMenu, APadOpensTheMenuWalksDownToResumeAndPressesIt)
 {
-    PadState pad;
-    pad.connected = true;
-    InputSystem::Get().readPad = [&pad] { return pad; };
-    const auto tap = [&](std::size_t button)
-    {
-        pad.down[button] = true;
-        game.StepFrames(2);
-        pad.down[button] = false;
-        game.StepFrames(2);
-    };
+    FakePad pad(game);
     const PadNavigation& navigation = UiSystem::Get().padNavigation;
-    tap(7); // Start
+    pad.Tap(7); // Start
     ASSERT_TRUE(pauseMenuOpen);
     EXPECT_EQ(navigation.Focused(), "buttonNavOptions");
     const std::vector<std::string> walk = {"buttonNavAccessibility", "buttonNavControls", "buttonNavTutorial",
                                            "buttonNavUpgrades", "buttonNavResume"};
     for (const std::string& next : walk)
     {
-        tap(13); // down
+        pad.Tap(13); // down
         EXPECT_EQ(navigation.Focused(), next);
     }
     EXPECT_EQ(Find<UiButton>("buttonNavResume")->state, ButtonState::Hovered) << "the focus looks hovered";
     game.CaptureFrame().Keep("pause-pad-focus.png");
-    tap(0); // A
+    pad.Tap(0); // A
     EXPECT_FALSE(pauseMenuOpen);
     game.StepFrames(2);
     EXPECT_FALSE(paused);
-    InputSystem::Get().readPad = nullptr;
 }

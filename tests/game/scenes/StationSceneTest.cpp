@@ -20,6 +20,7 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/WindowState.h"
 #include "save/PlayerShipSave.h"
+#include "support/FakePad.h"
 #include "support/GameHarness.h"
 #include "ui/UiSystem.h"
 
@@ -464,53 +465,36 @@ TEST_F(StationGame, APadBuildsWithACursorThatStepsFromCellToCell)
     ASSERT_NE(ship, nullptr);
     const Ship& hull = *ship->GetComponent<Ship>();
     buildHud.SelectTile("CargoTile");
-    PadState pad;
-    pad.connected = true;
-    InputSystem::Get().readPad = [&pad] { return pad; };
-    const auto tap = [&](std::size_t button)
-    {
-        pad.down[button] = true;
-        game.StepFrames(2);
-        pad.down[button] = false;
-        game.StepFrames(2);
-    };
-    const auto pull = [&](std::size_t axis)
-    {
-        pad.axes[axis] = 1.0f;
-        game.StepFrames(2);
-        pad.axes[axis] = -1.0f;
-        game.StepFrames(2);
-    };
+    FakePad pad(game);
     game.StepFrames(2);
-    tap(0); // A at the cursor's first cell, beside the control room
+    pad.Tap(0); // A at the cursor's first cell, beside the control room
     ASSERT_EQ(hull.buildings.count({1, 0}), 1u) << Layout(hull);
     EXPECT_EQ(hull.buildings.at({1, 0}).type, BuildingType::CargoTile);
     game.CaptureFrame().Keep("station-pad-cursor.png");
 
-    pull(5); // RT: the next tile
+    pad.Pull(5); // RT: the next tile
     EXPECT_EQ(buildState.selectedBuildingType, BuildingType::ShieldingTile);
-    tap(12); // right
-    tap(0);
+    pad.Tap(12); // right
+    pad.Tap(0);
     EXPECT_EQ(hull.buildings.count({2, 0}), 1u) << Layout(hull);
     EXPECT_EQ(hull.buildings.at({2, 0}).type, BuildingType::ShieldingTile);
-    pull(4); // LT, twice: back past cargo to the port
-    pull(4);
-    tap(11); // up: above the shielding
-    tap(0);
+    pad.Pull(4); // LT, twice: back past cargo to the port
+    pad.Pull(4);
+    pad.Tap(11); // up: above the shielding
+    pad.Tap(0);
     ASSERT_EQ(hull.buildings.count({2, 1}), 1u) << Layout(hull);
     EXPECT_EQ(hull.buildings.at({2, 1}).type, BuildingType::AttachmentPort);
-    tap(1); // B on the port
+    pad.Tap(1); // B on the port
     EXPECT_NE(ImGui::GetTopMostPopupModal() == nullptr ? ImGui::GetCurrentContext()->OpenPopupStack.Size : 1, 0)
         << "B is the right button: the turret shop";
     game.CaptureFrame().Keep("station-pad-turret-shop.png");
-    tap(1); // B again, off the shop: it closes as a click elsewhere would
+    pad.Tap(1); // B again, off the shop: it closes as a click elsewhere would
 
-    tap(6); // Back: the pad walks the buttons now
+    pad.Tap(6); // Back: the pad walks the buttons now
     EXPECT_FALSE(UiSystem::Get().padNavigation.Focused().empty());
     const std::size_t tiles = hull.buildings.size();
-    tap(12);
+    pad.Tap(12);
     EXPECT_EQ(hull.buildings.size(), tiles) << "the d-pad moves the focus, not the cursor";
-    tap(6);
+    pad.Tap(6);
     EXPECT_TRUE(UiSystem::Get().padNavigation.Focused().empty()) << "back to building";
-    InputSystem::Get().readPad = nullptr;
 }

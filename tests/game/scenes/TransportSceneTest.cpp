@@ -27,6 +27,7 @@
 #include "graphics/WindowState.h"
 #include "physics/Transform.h"
 #include "save/PlayerShipSave.h"
+#include "support/FakePad.h"
 #include "support/GameHarness.h"
 #include "support/ShipFixtures.h"
 #include "support/TestEnvironment.h"
@@ -413,10 +414,8 @@ TEST_F(TransportGame, TheTutorialShowsThePadsPageWhileThePadIsInUse)
     Run(3.5f);
     const UiImage& picture = *Find<UiImage>("TransportTutorial");
     EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
-    PadState pad;
-    pad.connected = true;
-    InputSystem::Get().readPad = [&pad] { return pad; };
-    pad.down[0] = true;
+    FakePad pad(game);
+    pad.state.down[0] = true;
     game.StepFrames(2);
     EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove_Pad.png");
     EXPECT_TRUE(FileExists(TestEnv().gameFolder + "/" + picture.imageFilepath));
@@ -424,5 +423,4 @@ TEST_F(TransportGame, TheTutorialShowsThePadsPageWhileThePadIsInUse)
     game.StepFrames(2);
     game.KeyUp(GLFW_KEY_D);
     EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
-    InputSystem::Get().readPad = nullptr;
 }

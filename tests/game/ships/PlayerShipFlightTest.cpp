@@ -8,6 +8,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/turrets/TurretInstance.h"
 #include "save/PlayerShipSave.h"
+#include "support/FakePad.h"
 #include "support/GameHarness.h"
 
 #include <GLFW/glfw3.h>
@@ -201,11 +202,9 @@ TEST_F(Flight, APadSteersAsFarAsItsStickIsPushedAndIsLetGoWhenPulledOut)
     FindTurret(*port.turret, "Basic Turret");
     launched = true;
     ship->GetComponent<Transform>()->rotation = 0.0f;
-    PadState pad;
-    pad.connected = true;
-    pad.axes[1] = -0.6f; // half way up past the dead zone
-    pad.axes[0] = 1.0f;  // right, all the way
-    InputSystem::Get().readPad = [&pad] { return pad; };
+    FakePad pad(game);
+    pad.state.axes[1] = -0.6f; // half way up past the dead zone
+    pad.state.axes[0] = 1.0f;  // right, all the way
     game.StepFrames(3);
     const PhysicsAdvanced& physics = *ship->GetComponent<PhysicsAdvanced>();
     EXPECT_NEAR(physics.acceleration.y, 100.0f, 0.05f) << "half the thrust for half the stick";
@@ -213,11 +212,11 @@ TEST_F(Flight, APadSteersAsFarAsItsStickIsPushedAndIsLetGoWhenPulledOut)
     EXPECT_TRUE(InputSystem::Get().Frame().padInUse);
 
     hull.boostTimer = -15.5f;
-    pad.axes[5] = 1.0f;
+    pad.state.axes[5] = 1.0f;
     game.StepFrames(2);
     EXPECT_GT(hull.boostTimer, 0.0f) << "RT boosts";
 
-    pad.axes = {0.0f, 0.0f, -1.0f, 0.0f, -1.0f, -1.0f}; // the right stick to the left
+    pad.state.axes = {0.0f, 0.0f, -1.0f, 0.0f, -1.0f, -1.0f}; // the right stick to the left
     ship->GetComponent<PhysicsAdvanced>()->rotationalVelocity = 0.0f;
     game.StepFrames(2);
     EXPECT_TRUE(port.turret->followsCursor) << "the aiming stick takes the turrets along";
@@ -225,13 +224,12 @@ TEST_F(Flight, APadSteersAsFarAsItsStickIsPushedAndIsLetGoWhenPulledOut)
     const float turretTurn = port.turret->rotation + ship->GetComponent<Transform>()->rotation;
     EXPECT_NEAR(std::sin(turretTurn), -1.0f, 0.2f) << "rotation " << turretTurn;
 
-    pad.axes[1] = -1.0f;
+    pad.state.axes[1] = -1.0f;
     game.StepFrames(2);
     ASSERT_NE(physics.acceleration, Vec2f(0.0f, 0.0f));
-    pad.connected = false;
+    pad.state.connected = false;
     game.StepFrames(2);
     EXPECT_EQ(physics.acceleration, Vec2f(0.0f, 0.0f)) << "a pad pulled out thrusts no more";
     EXPECT_FALSE(InputSystem::Get().Frame().padInUse);
-    InputSystem::Get().readPad = nullptr;
     launched = false;
 }
