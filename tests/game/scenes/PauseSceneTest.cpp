@@ -660,12 +660,12 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
 
     // Continue's only key cannot be cleared: the reward screen would wait for ever. The list
     // is scrolled to its end, where Continue is.
-    game.PointAt(960, 700);
+    game.PointAt(screenWidth / 2, screenHeight * 2 / 3);
     game.MouseWheel(-40);
     game.StepFrames(3);
     const std::optional<Vec2f> continueKey = page.ButtonCentre("Continue/0");
     ASSERT_TRUE(continueKey.has_value());
-    ASSERT_LT(continueKey->y, 930.0f) << "scrolled into view";
+    ASSERT_LT(continueKey->y, static_cast<float>(screenHeight) * 0.86f) << "scrolled into view";
     game.PointAt(static_cast<int>(continueKey->x), static_cast<int>(continueKey->y));
     game.MouseButton(GLFW_MOUSE_BUTTON_RIGHT, true);
     game.StepFrames(2);
