@@ -658,6 +658,10 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Reverse)[0]), "S") << "Escape leaves it as it is";
     EXPECT_TRUE(pauseMenuOpen) << "and does not close the menu";
 
+    clickButton("Thrust/1");
+    press(GLFW_KEY_I);
+    EXPECT_EQ(saved()["Thrust"], Json({"", "I", "Left Stick Up"})) << "a key the action has moves, not doubles";
+
     // Continue's only key cannot be cleared: the reward screen would wait for ever. The list
     // is scrolled to its end, where Continue is.
     game.PointAt(screenWidth / 2, screenHeight * 2 / 3);

@@ -292,7 +292,12 @@ void ControlsPage::Offer(const Binding& binding)
 void ControlsPage::Bind(const Slot& slot, const Binding& binding)
 {
     refusal.clear();
-    InputSystem::Get().bindings.Set(slot.action, slot.slot, binding);
+    Bindings& bindings = InputSystem::Get().bindings;
+    // A control the action already has in another slot moves rather than showing twice.
+    for (std::size_t other = 0; other < Bindings::Slots; ++other)
+        if (other != slot.slot && binding.Bound() && bindings.Of(slot.action)[other] == binding)
+            bindings.Set(slot.action, other, Binding{});
+    bindings.Set(slot.action, slot.slot, binding);
     unsaved = !SaveControls();
 }
 }
