@@ -148,5 +148,6 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFiles,
                                          DamagedFile{"Turrets", "Configs/Turrets.json", false},
                                          DamagedFile{"Archetype", "Entities/Scenes/EndPoint.json", false},
                                          DamagedFile{"Save", PlayerShipSavePath, true},
-                                         DamagedFile{"Options", "Configs/Options.json", true}),
+                                         DamagedFile{"Options", "Configs/Options.json", true},
+                                         DamagedFile{"Controls", "Configs/Controls.json", true}),
                          [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });

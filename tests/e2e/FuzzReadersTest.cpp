@@ -15,6 +15,7 @@
 #include "engine/config/ConfigTable.h"
 #include "game/content/EventsConfig.h"
 #include "game/economy/GeneralBalancing.h"
+#include "game/options/ControlsFile.h"
 #include "game/options/OptionsFile.h"
 #include "game/scenes/StationDescriptionsConfig.h"
 #include "game/ships/BuildingsConfig.h"
@@ -286,6 +287,7 @@ TEST_F(FuzzReaders, EveryConfigFileIsReadOrReportedAndTheGameGoesOn)
         {CamerasConfigPath, [&cameras] { LoadConfig(CamerasConfig(cameras)); }},
         {"Configs/Turrets.json", [] { LoadTurretDefinitions(); }},
         {SavePath(OptionsFileName), [] { LoadOptions(); }},
+        {SavePath(ControlsFileName), [] { LoadControls(); }},
         {MusicLibraryPath, [] { LoadMusicLibrary(); }},
     };
     Tally tally;
