@@ -150,8 +150,8 @@ void ControlsPage::ShowListContents(const Panel& panel)
     // What waits for the player, or how the page works.
     if (pending)
     {
-        const std::string question = BindingName(pending->binding) + " is " +
-                                     std::string(InfoOf(pending->takenBy).label) + " already. Move it to " +
+        const std::string question = BindingName(pending->binding) + " is already " +
+                                     std::string(InfoOf(pending->takenBy).label) + "'s. Move it to " +
                                      std::string(InfoOf(pending->slot.action).label) + "?";
         ImGui::TextColored(Warning, "%s", question.c_str());
         if (Button("Move it", "Move it", panel.Size(200.0f, 40.0f), true))
@@ -165,7 +165,7 @@ void ControlsPage::ShowListContents(const Panel& panel)
             Bind(moved.slot, moved.binding);
         }
         ImGui::SameLine();
-        if (Button("Keep both as they were", "Keep both as they were", panel.Size(330.0f, 40.0f), false))
+        if (Button("Leave it there", "Leave it there", panel.Size(260.0f, 40.0f), false))
             pending.reset();
     }
     else
