@@ -182,6 +182,7 @@ void GameApp::RunFrame()
     if (firstFrame)
         ReleaseFontPixels();
     ImGui_ImplGlfw_NewFrame();
+    InputSystem::Get().PollPad();
     ImGui::NewFrame();
     MoveGameCursor();
     InputSystem::Get().ReadFrame();

@@ -62,7 +62,7 @@ void PadNavigation::Update(const InputFrame& input, const std::vector<std::strin
             const Vec2f at = AnchorPoint(*button);
             candidates.push_back({&entity, button, {at.x + button->size.x / 2.0f, at.y + button->size.y / 2.0f}});
         });
-    if (!input.padInUse || candidates.empty() || (sceneDrivesPad && front.empty()))
+    if (!input.padInUse || candidates.empty() || menuDrivesPad || (sceneDrivesPad && front.empty()))
     {
         focused.clear();
         return;

@@ -20,6 +20,9 @@ public:
     // Set while a scene moves with the pad itself (the map's destinations); a menu raised
     // over it still takes the focus.
     bool sceneDrivesPad = false;
+    // Set while a menu's own window takes the pad through the UI library's navigation (the
+    // Controls page's list).
+    bool menuDrivesPad = false;
 
 private:
     std::string focused;

@@ -122,8 +122,8 @@ constexpr std::array<ImGuiKey, PadButtonCount> UiPadButtons = {
     ImGuiKey_GamepadDpadRight, ImGuiKey_GamepadDpadDown,  ImGuiKey_GamepadDpadLeft,
 };
 
-// Hands the pad to the UI library's gamepad navigation (it reaches the UI from the next
-// frame on). Its own back-end reads only the first joystick, and nothing in tests.
+// Hands the pad to the UI library's gamepad navigation; it takes effect at the UI's next
+// new frame. (The window back-end reads only the first joystick, and nothing in tests.)
 void FeedUiPad(const PadState& pad)
 {
     ImGuiIO& io = ImGui::GetIO();
@@ -213,14 +213,23 @@ void InputSystem::ReadFrame()
         bindings.Resolve(frame);
 }
 
+void InputSystem::PollPad()
+{
+    PadState pad = readPad ? readPad() : PadState{};
+    if (!pad.connected)
+        pad = PadState{};
+    if (pad.connected || padBefore.connected)
+        FeedUiPad(uiPadNavigation ? pad : PadState{});
+    polled = pad;
+}
+
 void InputSystem::ReadPad()
 {
+    if (!polled)
+        PollPad();
     frame.padPrevious = padBefore;
-    frame.pad = readPad ? readPad() : PadState{};
-    if (!frame.pad.connected)
-        frame.pad = PadState{};
-    if (frame.pad.connected || padBefore.connected)
-        FeedUiPad(frame.pad);
+    frame.pad = *polled;
+    polled.reset();
     if (!frame.pad.connected)
     {
         padInUse = false;

@@ -6,6 +6,7 @@
 #include "engine/input/InputFrame.h"
 
 #include <functional>
+#include <optional>
 
 // Reads the keyboard and mouse once per frame from Dear ImGui (which gets the window's events
 // from its GLFW back-end), and the gamepad through the window library, into the frame's input
@@ -22,6 +23,11 @@ public:
     // Fills the record from the UI library; the main loop calls it once per frame, right
     // after the UI frame began and before any system updates.
     void ReadFrame();
+    // Reads the pad and hands it to the UI library's gamepad navigation. The main loop calls
+    // it between the window back-end's new frame (which drops the gamepad flag when the first
+    // joystick is no pad) and the UI library's, so the UI sees the pad in the same frame;
+    // ReadFrame then takes the pad read here, or reads it itself.
+    void PollPad();
 
     // This frame's input.
     const InputFrame& Frame() const { return frame; }
@@ -46,6 +52,10 @@ public:
     // Set while a control is being read to bind it: the game then sees no actions, nor
     // until every control held at that time is let go.
     bool bindingCapture = false;
+    // Whether the pad reaches the UI library's own navigation. A scene that moves with the pad
+    // itself (the station's build cursor and buttons) turns it off, so one press does not
+    // act twice.
+    bool uiPadNavigation = true;
 
 private:
     InputSystem() = default;
@@ -54,6 +64,7 @@ private:
 
     InputFrame frame;
     PadState padBefore;
+    std::optional<PadState> polled;
     bool padInUse = false;
     bool actionsHeldBack = false;
     Vec2f lastPadAim;

@@ -277,6 +277,9 @@ void StationScene::PadCursor()
     InputFrame& frame = InputSystem::Get().MutableFrame();
     const bool free = ship != nullptr && !tutorialActive && !pauseMenuOpen && !paused && !buildHud.pickerShowing;
     UiSystem::Get().padNavigation.sceneDrivesPad = free && padCursor.Building(frame);
+    // The upgrade cards, the tutorial and the pause menu take the pad through the UI
+    // library's navigation; the cursor and the station's buttons do not.
+    InputSystem::Get().uiPadNavigation = !free;
     if (!free)
         return;
     if (const int step = padCursor.Update(frame, *ship); step != 0)
@@ -425,6 +428,7 @@ void StationScene::UpdateStationUi()
 void StationScene::Exit()
 {
     UiSystem::Get().padNavigation.sceneDrivesPad = false;
+    InputSystem::Get().uiPadNavigation = true;
     EntityManager& entities = EntityManager::Get();
     if (entities.GetPlayerShip() != nullptr)
         if (const std::optional<std::string> failed = SavePlayerShip())

@@ -708,3 +708,38 @@ TEST_F(PauseMenu, APadOpensTheMenuWalksDownToResumeAndPressesIt)
     game.StepFrames(2);
     EXPECT_FALSE(paused);
 }
+
+// A pad alone changes a binding: X on the Controls page goes into the list, the UI library's
+// pad navigation walks it (here to the Pad column) and A picks a binding, the next pad
+// control binds it; B comes back out and the pad's focus walks the menu again.
+TEST_F(PauseMenu, APadGoesIntoTheControlsListAndBindsAPadButton)
+{
+    FakePad pad(game);
+    const pause_menu::ControlsPage& page = SceneSystem::Get().GetScene<PauseScene>()->Controls();
+    const PadNavigation& navigation = UiSystem::Get().padNavigation;
+    pad.Tap(7); // Start
+    pad.Tap(13);
+    pad.Tap(13);
+    ASSERT_EQ(navigation.Focused(), "buttonNavControls");
+    pad.Tap(0);
+    ASSERT_EQ(pausePage, PausePage::Controls);
+    pad.Tap(2); // X
+    EXPECT_TRUE(page.PadInList());
+    EXPECT_TRUE(navigation.Focused().empty()) << "the list has the pad, not the menu's buttons";
+    for (int i = 0; i < 3; ++i)
+        pad.Tap(13); // down, into the rows
+    for (int i = 0; i < 4; ++i)
+        pad.Tap(12); // right, to the Pad column
+    pad.Tap(0);
+    ASSERT_TRUE(page.Waiting().has_value()) << "A picked a binding";
+    const pause_menu::ControlsPage::Slot slot = *page.Waiting();
+    EXPECT_EQ(slot.slot, Bindings::PadSlot);
+    game.CaptureFrame().Keep("pause-controls-pad.png");
+    pad.Tap(9); // the left stick's button, which nothing has
+    EXPECT_FALSE(page.Waiting().has_value());
+    EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(slot.action)[slot.slot]), "Pad Left Stick");
+    pad.Tap(1); // B
+    EXPECT_FALSE(page.PadInList());
+    EXPECT_FALSE(navigation.Focused().empty()) << "the menu's buttons have the pad again";
+    InputSystem::Get().bindings = Bindings::Defaults();
+}

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/options/ControlsFile.h"
 #include "graphics/Fonts.h"
+#include "ui/UiSystem.h"
 
 #include <imgui.h>
 
@@ -16,6 +17,13 @@ constexpr float ContentTop = 100.0f;
 constexpr ImVec4 Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr ImVec4 Dim{0.5373f, 0.5059f, 0.5059f, 1.0f};
 constexpr ImVec4 Warning{1.0f, 0.45f, 0.35f, 1.0f};
+constexpr std::size_t PadB = 1, PadX = 2;
+
+bool PadWent(const InputFrame& frame, std::size_t button)
+{
+    return frame.pad.down[button] && !frame.padPrevious.down[button];
+}
+
 constexpr ImGuiWindowFlags Fixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
@@ -93,12 +101,22 @@ void ControlsPage::Close()
     waiting.reset();
     pending.reset();
     refusal.clear();
+    padInList = false;
     InputSystem::Get().bindingCapture = false;
+    UiSystem::Get().padNavigation.menuDrivesPad = false;
 }
 
 void ControlsPage::Show(const Panel& panel)
 {
     buttonCentres.clear();
+    const InputFrame& frame = InputSystem::Get().Frame();
+    if (!frame.padInUse)
+        padInList = false;
+    else if (!padInList && PadWent(frame, PadX))
+        listShown = padInList = focusList = true;
+    else if (padInList && !waiting && !pending && PadWent(frame, PadB))
+        padInList = false;
+    UiSystem::Get().padNavigation.menuDrivesPad = padInList;
     if (!AllDefaults())
         listShown = true;
     if (listShown)
@@ -119,7 +137,7 @@ void ControlsPage::Show(const Panel& panel)
     ImGui::SetWindowFontScale(panel.scale);
     {
         const FontScope font("KodeMono-SemiBold@26");
-        if (Button("Change controls", "Change controls", size, true))
+        if (Button("Change controls", frame.padInUse ? "Change controls (X)" : "Change controls", size, true))
             listShown = true;
     }
     ImGui::End();
@@ -135,11 +153,17 @@ void ControlsPage::ShowList(const Panel& panel)
     ImGui::SetNextWindowPos(ImVec2(at.x, at.y));
     ImGui::SetNextWindowSize(ImVec2(size.x, size.y));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, Clear);
+    // The pad's navigation goes into the list (once: focusing it again would put the
+    // navigation back on its first button every frame).
+    if (focusList)
+        ImGui::SetNextWindowFocus();
+    focusList = false;
+    ImGui::PushStyleColor(ImGuiCol_NavHighlight, Magenta);
     ImGui::Begin(ControlsListWindow, nullptr, Fixed | ImGuiWindowFlags_NoScrollbar);
     ImGui::SetWindowFontScale(s);
     ShowListContents(panel);
     ImGui::End();
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(2);
 }
 
 void ControlsPage::ShowListContents(const Panel& panel)
@@ -173,8 +197,10 @@ void ControlsPage::ShowListContents(const Panel& panel)
         if (!refusal.empty() && !waiting)
             ImGui::TextColored(Warning, "%s", refusal.c_str());
         else
-            ImGui::TextColored(Dim, waiting ? "Press a key, a mouse button or a pad control. Escape: leave it as it is."
-                                            : "Click a binding to change it; right click clears it.");
+            ImGui::TextColored(Dim, "%s",
+                               waiting     ? "Press a key, a mouse button or a pad control. Escape: leave it as it is."
+                               : padInList ? "A: change a binding. B: back to the menu."
+                                           : "Click a binding to change it; right click clears it.");
         // The picture shows the default controls only.
         if (AllDefaults())
         {
@@ -196,7 +222,7 @@ void ControlsPage::ShowListContents(const Panel& panel)
     }
     ImGui::Spacing();
 
-    ImGui::BeginChild("##ControlsRows", ImVec2(0.0f, 0.0f), false);
+    ImGui::BeginChild("##ControlsRows", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_NavFlattened);
     const float columnWidth = 200.0f * s;
     ImGui::PushStyleColor(ImGuiCol_TableHeaderBg, ImVec4(0.25f, 0.0f, 0.3f, 0.8f));
     ImGui::PushStyleColor(ImGuiCol_TableRowBgAlt, ImVec4(1.0f, 1.0f, 1.0f, 0.03f));
@@ -261,7 +287,8 @@ void ControlsPage::Capture()
     if (!waiting || waitedFrames++ == 0)
         return;
     const InputFrame& frame = input.Frame();
-    if (frame.Pressed(Key::Escape))
+    // Escape gives up waiting; so does the pad's B for a key column, which no pad control fills.
+    if (frame.Pressed(Key::Escape) || (waiting->slot != Bindings::PadSlot && PadWent(frame, PadB)))
     {
         waiting.reset();
         return;

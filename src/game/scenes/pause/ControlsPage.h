@@ -21,7 +21,8 @@ inline constexpr const char* ControlsSwitchWindow = "##ControlsSwitch";
 // it (the left mouse button is the pointer's and is never bound); Escape gives up waiting and
 // a right click clears the binding. A control that another action read in the same place
 // already has is named, and bound only when the player says so (it then leaves the other
-// action). Every change is saved at once.
+// action). Every change is saved at once. On a pad, X goes into the list (the UI library's
+// pad navigation walks it, A picks a binding) and B comes back out to the menu.
 class ControlsPage
 {
 public:
@@ -38,6 +39,7 @@ public:
     };
     const std::optional<Slot>& Waiting() const { return waiting; }
     bool ListShown() const { return listShown; }
+    bool PadInList() const { return padInList; }
     // Where a button of the page was drawn this frame (window pixels), for a test's pointer:
     // by its label, or a binding's by "<action key>/<slot>" ("Thrust/0").
     std::optional<Vec2f> ButtonCentre(const std::string& name) const;
@@ -64,7 +66,9 @@ private:
     };
     std::optional<Pending> pending;
     bool unsaved = false;
-    std::string refusal; // why the last change was not made, until the next one
+    bool padInList = false; // the pad walks the list (X went in, B comes back out)
+    bool focusList = false; // the list takes the UI library's focus at its next drawing
+    std::string refusal;    // why the last change was not made, until the next one
     std::unordered_map<std::string, Vec2f> buttonCentres;
     bool Button(const std::string& name, const char* label, Vec2f size, bool lit);
 };
