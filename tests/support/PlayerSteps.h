@@ -77,6 +77,14 @@ inline void StrokeRight(int cells)
     Pause(500ms);
 }
 
+// A click on a window pixel, and the pause a slow frame needs to take it up.
+inline void ClickAt(int x, int y)
+{
+    PointAt(x, y);
+    Click();
+    Pause(800ms);
+}
+
 inline void CtrlTap(int key)
 {
     xinput::Key(GLFW_KEY_LEFT_CONTROL, true);

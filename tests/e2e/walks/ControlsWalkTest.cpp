@@ -17,13 +17,6 @@ constexpr int NavX = 487, ControlsY = 410;
 constexpr int ChangeX = 1439, ChangeY = 284;
 constexpr int ThrustKeyX = 1038, ThrustKeyY = 411;
 
-void ClickAt(int x, int y)
-{
-    PointAt(x, y);
-    Click();
-    Pause(800ms);
-}
-
 nlohmann::json Controls(const GameProcess& game)
 {
     std::ifstream file(game.SaveFolder() + "Configs/Controls.json");

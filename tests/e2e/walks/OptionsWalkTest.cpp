@@ -17,13 +17,6 @@ constexpr int OptionsY = 280, AccessibilityY = 345;
 constexpr int OptionX = 1250, FullScreenY = 460, VSyncY = 525;
 constexpr int AccessibilityX = 1312, PhotosensitiveY = 557;
 
-void ClickAt(int x, int y)
-{
-    PointAt(x, y);
-    Click();
-    Pause(800ms);
-}
-
 nlohmann::json Options(const GameProcess& game)
 {
     std::ifstream file(game.SaveFolder() + "Configs/Options.json");

@@ -24,13 +24,6 @@ constexpr int UseAsPlanX = 1509, UseAsPlanY = 174;
 constexpr int TitleX = 487, TitleY = 835;
 constexpr int TitleYesX = 647, TitleYesY = 590;
 
-void ClickAt(int x, int y)
-{
-    PointAt(x, y);
-    Click();
-    Pause(800ms);
-}
-
 // The upgrade the station offers on arrival, taken.
 int TakeTheUpgrade(GameProcess& game, int seen)
 {
