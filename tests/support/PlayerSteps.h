@@ -246,12 +246,10 @@ void EditGameFile(const std::string& relative, Change change)
     std::ofstream(path) << value.dump(2);
 }
 
-// New Game, "Yes" to skipping the tutorial: the station, its upgrade picked.
-inline int StartAtTheStation(GameProcess& game)
+// From the main menu: New Game, "Yes" to skipping the tutorial, and the station's first
+// upgrade picked; the number of output lines read by then, or -1.
+inline int NewGameToTheStation(GameProcess& game, int seen)
 {
-    int seen = OpenMainMenu(game);
-    if (seen < 0)
-        return -1;
     PointAt(MenuX, NewGameY);
     Click();
     seen = game.WaitForOutput("Switching to scene TransportScene", 10.0, seen);
@@ -268,6 +266,13 @@ inline int StartAtTheStation(GameProcess& game)
     PointAt(FirstCardX, FirstCardY);
     Click();
     return seen;
+}
+
+// Past the logos, then the same.
+inline int StartAtTheStation(GameProcess& game)
+{
+    const int seen = OpenMainMenu(game);
+    return seen < 0 ? -1 : NewGameToTheStation(game, seen);
 }
 
 // Cargo in a row right of the control room, generators under it, a port above it with the

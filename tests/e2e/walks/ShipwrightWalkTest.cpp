@@ -97,14 +97,7 @@ TEST(ShipwrightWalk, AMirroredHalfIsKeptAsADesignAndBuiltAgainFromThePlanInANewG
     seen = game.WaitForOutput("Switching to scene MainMenuScene", 10.0, seen);
     ASSERT_GT(seen, 0) << "Yes to the title question";
     Pause(1500ms);
-    PointAt(MenuX, NewGameY);
-    Click();
-    seen = game.WaitForOutput("Switching to scene TransportScene", 10.0, seen);
-    ASSERT_GT(seen, 0);
-    Pause(1500ms);
-    PointAt(SkipYesX, SkipYesY);
-    Click();
-    seen = TakeTheUpgrade(game, seen);
+    seen = NewGameToTheStation(game, seen);
     ASSERT_GT(seen, 0);
 
     ClickAt(DesignsX, DesignsY);
