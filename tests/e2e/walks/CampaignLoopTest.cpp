@@ -30,7 +30,8 @@ TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
                      for (const char* kind : {"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile"})
                          config["Building Health"][kind] = 1.0e9;
                  });
-    EditGameFile("Configs/GeneralBalancing.json", [](nlohmann::ordered_json& config)
+    EditGameFile("Configs/GeneralBalancing.json",
+                 [](nlohmann::ordered_json& config)
                  { config["Starting Money"] = 10000.0; }); // the purse the build below is taken from
     GameProcess game("campaign-loop");
     ASSERT_TRUE(game.Started());
