@@ -138,8 +138,9 @@ Entity* MakeNewPlayerShip()
     for (Entity* old : manager.FindEntities("PlayerShip"))
         old->isDestroyed = true;
 
-    // A new ship starts without a plan.
+    // A new ship starts without a plan, and the tools draw the ship itself.
     buildState.plan.clear();
+    buildState.planMode = false;
     auto ship = manager.CreateUnmanagedEntity(playerShipArchetype, "");
     if (ship == nullptr)
     {

@@ -410,8 +410,10 @@ TEST_F(StationGame, ADesignIsSavedListedAndDroppedBackAsThePlan)
     designsWindow.open = false;
 
     // A fresh ship, as after a New Game, and the design dropped onto the window.
+    buildState.planMode = true;
     Entity* fresh = MakeNewPlayerShip();
     ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(buildState.planMode) << "a new ship's tools draw the ship, not a plan";
     DockPlayerShip(*fresh);
     game.StepFrames(2);
     ASSERT_TRUE(buildState.plan.empty());
