@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr std::size_t PadA = 0;
-
 struct Candidate
 {
     Entity* entity;
@@ -87,6 +85,6 @@ void PadNavigation::Update(const InputFrame& input, const std::vector<std::strin
             chosen = next;
     focused = chosen->entity->name;
     chosen->button->padFocus = true;
-    if (input.pad.down[PadA] && !input.padPrevious.down[PadA] && chosen->button->onClick)
+    if (input.PadPressed(pad::A) && chosen->button->onClick)
         chosen->button->onClick();
 }

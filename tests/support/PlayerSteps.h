@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -295,6 +296,18 @@ inline void BuildCargoRunner()
     Pause(800ms);
     Click();
     Pause(800ms);
+}
+
+// In this test's copy of the game tiles of these kinds cannot break, so a walk whose ship is
+// built of them always arrives.
+inline void TilesThatHold(std::initializer_list<const char*> kinds)
+{
+    EditGameFile("Configs/Buildings.json",
+                 [kinds](nlohmann::ordered_json& config)
+                 {
+                     for (const char* kind : kinds)
+                         config["Building Health"][kind] = 1.0e9;
+                 });
 }
 
 // In this test's copy of the game nothing is sent against the ship before it arrives: a

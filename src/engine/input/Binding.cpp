@@ -41,7 +41,7 @@ constexpr std::array<std::array<std::string_view, 2>, PadAxisCount> PadAxisNames
     {"", "Pad LT"},
     {"", "Pad RT"},
 }};
-constexpr int FirstTrigger = 4;
+constexpr int FirstTrigger = static_cast<int>(pad::LeftTrigger);
 constexpr float DeadZone = 0.2f;
 constexpr std::string_view CtrlPrefix = "Ctrl+";
 

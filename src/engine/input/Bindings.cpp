@@ -4,26 +4,6 @@
 
 namespace
 {
-// The window library's gamepad numbers.
-enum Pad : int
-{
-    PadA = 0,
-    PadB = 1,
-    PadX = 2,
-    PadY = 3,
-    PadLB = 4,
-    PadRB = 5,
-    PadStart = 7,
-    PadDpadUp = 11,
-    PadDpadDown = 13,
-};
-enum PadAxis : int
-{
-    LeftX = 0,
-    LeftY = 1,
-    RightTrigger = 5,
-};
-
 Bindings MakeDefaults()
 {
     Bindings table;
@@ -75,24 +55,25 @@ Bindings MakeDefaults()
     keys(Action::FullScreen, Key::Slash);
     keys(Action::ToggleShots, Key::K);
 
-    const auto pad = [&table](Action action, const Binding& binding) { table.Set(action, Bindings::PadSlot, binding); };
-    pad(Action::Thrust, Binding::PadAxisOf(LeftY, -1));
-    pad(Action::Reverse, Binding::PadAxisOf(LeftY, 1));
-    pad(Action::TurnLeft, Binding::PadAxisOf(LeftX, -1));
-    pad(Action::TurnRight, Binding::PadAxisOf(LeftX, 1));
-    pad(Action::StrafeLeft, Binding::PadButtonOf(PadLB));
-    pad(Action::StrafeRight, Binding::PadButtonOf(PadRB));
-    pad(Action::Boost, Binding::PadAxisOf(RightTrigger, 1));
-    pad(Action::ToggleTurrets, Binding::PadButtonOf(PadY));
-    pad(Action::Pencil, Binding::PadButtonOf(PadX));
-    pad(Action::DeleteTool, Binding::PadButtonOf(PadY));
-    pad(Action::Undo, Binding::PadButtonOf(PadLB));
-    pad(Action::Redo, Binding::PadButtonOf(PadRB));
-    pad(Action::ZoomIn, Binding::PadButtonOf(PadDpadUp));
-    pad(Action::ZoomOut, Binding::PadButtonOf(PadDpadDown));
-    pad(Action::Continue, Binding::PadButtonOf(PadA));
-    pad(Action::Back, Binding::PadButtonOf(PadB));
-    pad(Action::Pause, Binding::PadButtonOf(PadStart));
+    const auto padBinding = [&table](Action action, const Binding& binding)
+    { table.Set(action, Bindings::PadSlot, binding); };
+    padBinding(Action::Thrust, Binding::PadAxisOf(pad::LeftY, -1));
+    padBinding(Action::Reverse, Binding::PadAxisOf(pad::LeftY, 1));
+    padBinding(Action::TurnLeft, Binding::PadAxisOf(pad::LeftX, -1));
+    padBinding(Action::TurnRight, Binding::PadAxisOf(pad::LeftX, 1));
+    padBinding(Action::StrafeLeft, Binding::PadButtonOf(pad::LB));
+    padBinding(Action::StrafeRight, Binding::PadButtonOf(pad::RB));
+    padBinding(Action::Boost, Binding::PadAxisOf(pad::RightTrigger, 1));
+    padBinding(Action::ToggleTurrets, Binding::PadButtonOf(pad::Y));
+    padBinding(Action::Pencil, Binding::PadButtonOf(pad::X));
+    padBinding(Action::DeleteTool, Binding::PadButtonOf(pad::Y));
+    padBinding(Action::Undo, Binding::PadButtonOf(pad::LB));
+    padBinding(Action::Redo, Binding::PadButtonOf(pad::RB));
+    padBinding(Action::ZoomIn, Binding::PadButtonOf(pad::DpadUp));
+    padBinding(Action::ZoomOut, Binding::PadButtonOf(pad::DpadDown));
+    padBinding(Action::Continue, Binding::PadButtonOf(pad::A));
+    padBinding(Action::Back, Binding::PadButtonOf(pad::B));
+    padBinding(Action::Pause, Binding::PadButtonOf(pad::Start));
     return table;
 }
 }

@@ -119,6 +119,14 @@ inline constexpr std::size_t MouseButtonCount = 3;
 inline constexpr std::size_t PadButtonCount = 15; // A B X Y, LB RB, Back Start Guide, sticks, d-pad
 inline constexpr std::size_t PadAxisCount = 6;    // left x y, right x y, left and right trigger
 
+// The standard pad's buttons and axes by name, in the window library's order.
+namespace pad
+{
+inline constexpr std::size_t A = 0, B = 1, X = 2, Y = 3, LB = 4, RB = 5, Back = 6, Start = 7;
+inline constexpr std::size_t DpadUp = 11, DpadRight = 12, DpadDown = 13, DpadLeft = 14;
+inline constexpr std::size_t LeftX = 0, LeftY = 1, LeftTrigger = 4, RightTrigger = 5;
+}
+
 struct PadState
 {
     bool connected = false;
@@ -175,6 +183,8 @@ struct InputFrame
     // The mouse acts on the game, not on a menu or button.
     bool MouseFree() const { return !uiWantsMouse && !pointerOverUi; }
     bool CtrlHeld() const { return Down(Key::LeftCtrl) || Down(Key::RightCtrl); }
+    // A pad button that went down this frame.
+    bool PadPressed(std::size_t button) const { return pad.down[button] && !padPrevious.down[button]; }
 
     bool Down(Action a) const { return actionDown[IndexOf(a)]; }
     bool Pressed(Action a) const { return actionPressed[IndexOf(a)]; }

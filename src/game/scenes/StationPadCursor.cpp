@@ -13,8 +13,6 @@
 
 namespace
 {
-constexpr std::size_t PadA = 0, PadB = 1, PadBack = 6;
-constexpr std::size_t LeftTrigger = 4, RightTrigger = 5;
 // The build radius is the ship's rule; the cursor only keeps to a sane square.
 constexpr int Reach = 40;
 
@@ -37,7 +35,7 @@ int StationPadCursor::Update(InputFrame& frame, const Entity& ship)
 {
     if (!frame.padInUse)
         return 0;
-    if (frame.pad.down[PadBack] && !frame.padPrevious.down[PadBack])
+    if (frame.PadPressed(pad::Back))
         building = !building;
     if (!building)
         return 0;
@@ -48,9 +46,9 @@ int StationPadCursor::Update(InputFrame& frame, const Entity& ship)
     frame.cursor = WorldToScreen(frame.cursorWorld);
     frame.uiWantsMouse = frame.pointerOverUi = false;
     frame.pointerInWindow = true;
-    AsMouseButton(frame, PadA, 0);
-    AsMouseButton(frame, PadB, 1);
-    return (Pulled(frame, RightTrigger) ? 1 : 0) - (Pulled(frame, LeftTrigger) ? 1 : 0);
+    AsMouseButton(frame, pad::A, 0);
+    AsMouseButton(frame, pad::B, 1);
+    return (Pulled(frame, pad::RightTrigger) ? 1 : 0) - (Pulled(frame, pad::LeftTrigger) ? 1 : 0);
 }
 
 void StationPadCursor::Draw(const Entity& ship) const

@@ -22,14 +22,8 @@ using namespace steps;
 // the ship without its delivered cargo.
 TEST(CampaignLoop, NewGameToTheStationMapFlightRewardAndBack)
 {
-    EditGameFile("Configs/Buildings.json",
-                 [](nlohmann::ordered_json& config)
-                 {
-                     // Every kind the ship below is built of; the shielding of the enemies
-                     // still breaks.
-                     for (const char* kind : {"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile"})
-                         config["Building Health"][kind] = 1.0e9;
-                 });
+    // Every kind the ship below is built of; the shielding of the enemies still breaks.
+    TilesThatHold({"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile"});
     EditGameFile("Configs/GeneralBalancing.json",
                  [](nlohmann::ordered_json& config)
                  { config["Starting Money"] = 10000.0; }); // the purse the build below is taken from

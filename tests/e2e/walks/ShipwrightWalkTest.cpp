@@ -46,14 +46,9 @@ TEST(ShipwrightWalk, AMirroredHalfIsKeptAsADesignAndBuiltAgainFromThePlanInANewG
                      config["End Point Distance"] = 1500.0;
                      config["Starting Thrust"] = 200.0;
                  });
-    EditGameFile(
-        "Configs/Buildings.json",
-        [](nlohmann::ordered_json& config)
-        {
-            config["Building Costs"]["CargoTile"] = 20.0;
-            for (const char* kind : {"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile", "BoostTile"})
-                config["Building Health"][kind] = 1.0e9;
-        });
+    EditGameFile("Configs/Buildings.json",
+                 [](nlohmann::ordered_json& config) { config["Building Costs"]["CargoTile"] = 20.0; });
+    TilesThatHold({"ControlRoom", "AttachmentPort", "CargoTile", "GeneratorTile", "BoostTile"});
     SendNoEnemies();
 
     GameProcess game("shipwright-walk");

@@ -17,13 +17,6 @@ constexpr float ContentTop = 100.0f;
 constexpr ImVec4 Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr ImVec4 Dim{0.5373f, 0.5059f, 0.5059f, 1.0f};
 constexpr ImVec4 Warning{1.0f, 0.45f, 0.35f, 1.0f};
-constexpr std::size_t PadB = 1, PadX = 2;
-
-bool PadWent(const InputFrame& frame, std::size_t button)
-{
-    return frame.pad.down[button] && !frame.padPrevious.down[button];
-}
-
 constexpr ImGuiWindowFlags Fixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
@@ -112,9 +105,9 @@ void ControlsPage::Show(const Panel& panel)
     const InputFrame& frame = InputSystem::Get().Frame();
     if (!frame.padInUse)
         padInList = false;
-    else if (!padInList && PadWent(frame, PadX))
+    else if (!padInList && frame.PadPressed(pad::X))
         listShown = padInList = focusList = true;
-    else if (padInList && !waiting && !pending && PadWent(frame, PadB))
+    else if (padInList && !waiting && !pending && frame.PadPressed(pad::B))
         padInList = false;
     UiSystem::Get().padNavigation.menuDrivesPad = padInList;
     if (!AllDefaults())
@@ -288,7 +281,7 @@ void ControlsPage::Capture()
         return;
     const InputFrame& frame = input.Frame();
     // Escape gives up waiting; so does the pad's B for a key column, which no pad control fills.
-    if (frame.Pressed(Key::Escape) || (waiting->slot != Bindings::PadSlot && PadWent(frame, PadB)))
+    if (frame.Pressed(Key::Escape) || (waiting->slot != Bindings::PadSlot && frame.PadPressed(pad::B)))
     {
         waiting.reset();
         return;
