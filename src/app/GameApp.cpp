@@ -6,6 +6,7 @@
 #include "ecs/serialization/JsonFiles.h"
 #include "engine/FrameState.h"
 #include "engine/GameFlow.h"
+#include "engine/OptionValues.h"
 #include "engine/SavePath.h"
 #include "engine/ShutdownSignals.h"
 #include "engine/Trace.h"
@@ -18,15 +19,20 @@
 #include "graphics/Fonts.h"
 #include "graphics/GraphicsSystem.h"
 #include "graphics/GraphicsUnavailable.h"
+#include "graphics/Monitor.h"
 #include "graphics/WindowState.h"
+#include "ui/UiScale.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -54,6 +60,15 @@ void StartHeadlessUi()
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
     ReleaseFontPixels(); // the glyphs are placed; nothing draws them
+}
+
+// Where the last pointer position stands in the UI library's queue of events, or -1.
+int LastPointerEvent(const ImVector<ImGuiInputEvent>& queue)
+{
+    for (int i = queue.Size - 1; i >= 0; --i)
+        if (queue[i].Type == ImGuiInputEventType_MousePos)
+            return i;
+    return -1;
 }
 
 // Why the folder cannot be made or written to, or nothing when a file can be written there.
@@ -146,7 +161,9 @@ int GameApp::Startup()
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     uiStarted = true;
-    LoadGameFonts();
+    FollowUiScale();
+    LoadGameFonts(uiScale);
+    fontsScale = uiScale;
     StartGamepads();
 
     ResetFrameClock();
@@ -176,12 +193,14 @@ void GameApp::RunFrame()
     if (ShutdownSignalled())
         glfwSetWindowShouldClose(window, GLFW_TRUE);
 
+    FollowUiScale();
     ImGui_ImplOpenGL3_NewFrame();
     // The renderer uploads the font atlas in its first frame; the atlas's own copy, four
     // bytes a pixel, is then only memory.
     if (firstFrame)
         ReleaseFontPixels();
     ImGui_ImplGlfw_NewFrame();
+    UiFrameInPoints();
     InputSystem::Get().PollPad();
     ImGui::NewFrame();
     MoveGameCursor();
@@ -200,10 +219,74 @@ void GameApp::RunFrame()
     firstFrame = false;
 }
 
+void GameApp::FollowUiScale()
+{
+    // The monitor's mode is a question to the window system: asked only when the window's
+    // size changes (a new monitor, full screen), not every frame.
+    if (screenWidth != monitorReadAtWidth || screenHeight != monitorReadAtHeight)
+    {
+        monitorLines = PrimaryMonitorHeight();
+        monitorReadAtWidth = screenWidth;
+        monitorReadAtHeight = screenHeight;
+    }
+    float contentX = 1.0f, contentY = 1.0f;
+    glfwGetWindowContentScale(window, &contentX, &contentY);
+    uiScale = UiScaleFor(uiScaleChoice, monitorLines, std::max(contentX, contentY));
+    if (uiScale == fontsScale || !uiStarted || !ImGui::GetIO().Fonts->IsBuilt())
+        return;
+    // Text made at the size it is drawn stays sharp: the faces are made again at the new
+    // scale and uploaded before the frame begins.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    RebuildGameFonts(uiScale);
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    ReleaseFontPixels();
+    fontsScale = uiScale;
+}
+
+void GameApp::UiFrameInPoints()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 windowSize = io.DisplaySize;
+    io.DisplaySize = ImVec2(UiWidth(), UiHeight());
+    io.DisplayFramebufferScale = ImVec2(uiScale, uiScale);
+    // The window system's back-end queues the pointer in pixels, and the UI library drops a
+    // position that equals the one it holds, in points: a move could be lost. The window
+    // system's own position, in points, goes first instead; a pointer that left the window
+    // is kept as it was said.
+    auto& queue = ImGui::GetCurrentContext()->InputEventsQueue;
+    const int last = LastPointerEvent(queue);
+    const bool left = last >= 0 && queue[last].MousePos.PosX == -FLT_MAX;
+    for (int i = queue.Size - 1; i >= 0; --i)
+        if (queue[i].Type == ImGuiInputEventType_MousePos)
+            queue.erase(queue.Data + i);
+    ImGuiInputEvent event{};
+    event.Type = ImGuiInputEventType_MousePos;
+    event.Source = ImGuiInputSource_Mouse;
+    event.MousePos.MouseSource = ImGuiMouseSource_Mouse;
+    if (left)
+        event.MousePos.PosX = event.MousePos.PosY = -FLT_MAX;
+    else
+    {
+        if (window == nullptr || windowSize.x <= 0.0f || windowSize.y <= 0.0f)
+            return;
+        double x = 0.0, y = 0.0;
+        glfwGetCursorPos(window, &x, &y);
+        event.MousePos.PosX = static_cast<float>(x) * io.DisplaySize.x / windowSize.x;
+        event.MousePos.PosY = static_cast<float>(y) * io.DisplaySize.y / windowSize.y;
+        // The way back from pixels may miss the point the game put the pointer on by a
+        // rounding error: that is no movement.
+        constexpr float Still = 0.01f;
+        if (ImGui::IsMousePosValid(&io.MousePos) && std::fabs(event.MousePos.PosX - io.MousePos.x) < Still &&
+            std::fabs(event.MousePos.PosY - io.MousePos.y) < Still)
+            return;
+    }
+    queue.push_front(event);
+}
+
 void GameApp::RunHeadlessFrame()
 {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    io.DisplaySize = ImVec2(UiWidth(), UiHeight());
     io.DeltaTime = headlessStep;
     ImGui::NewFrame();
     InputSystem::Get().ReadFrame();
@@ -233,13 +316,14 @@ void GameApp::MoveGameCursor()
     // are all set to the same place: left apart, a frame without mouse events would count
     // the added movement again, and a move back from the edge would first cross the
     // distance pushed beyond it.
-    position.x = std::clamp(position.x, 0.0f, static_cast<float>(screenWidth));
-    position.y = std::clamp(position.y, 0.0f, static_cast<float>(screenHeight));
+    position.x = std::clamp(position.x, 0.0f, UiWidth());
+    position.y = std::clamp(position.y, 0.0f, UiHeight());
     if (position.x == io.MousePos.x && position.y == io.MousePos.y)
         return;
     io.MousePos = io.MousePosPrev = position;
+    // The window system counts in pixels, the UI in points.
     if (window != nullptr)
-        glfwSetCursorPos(window, position.x, position.y);
+        glfwSetCursorPos(window, position.x * uiScale, position.y * uiScale);
 }
 
 void GameApp::Shutdown()

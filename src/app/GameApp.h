@@ -38,10 +38,20 @@ private:
     void MoveGameCursor();
     // One pass of the loop without a window: a fixed step, nothing drawn.
     void RunHeadlessFrame();
+    // Sets uiScale for this frame from the option and the monitor, and makes the fonts
+    // again when it changed; between frames.
+    void FollowUiScale();
+    // Lays the UI library's frame out in points: its screen, the pixels per point and the
+    // mouse events of this frame, which the window system gives in pixels.
+    void UiFrameInPoints();
 
     std::optional<Engine> engine;
     FrameHook beforeSwap = nullptr;
     void* beforeSwapUser = nullptr;
     bool uiStarted = false;
     float headlessStep = 0.0f; // 0: a window, the real clock
+    float fontsScale = 1.0f;    // the UI scale the fonts were made for
+    int monitorLines = 0;       // the monitor's height, read again when the window's size changes
+    int monitorReadAtWidth = -1;
+    int monitorReadAtHeight = -1;
 };

@@ -11,6 +11,7 @@ bool gameActive = true;
 bool firstFrame = true;
 int screenWidth = 0;
 int screenHeight = 0;
+float uiScale = 1.0f;
 float mouseSensitivity = 1.0f;
 bool vSync = true;
 
@@ -24,6 +25,16 @@ long long SteadyNanoseconds()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+}
+
+float UiWidth()
+{
+    return static_cast<float>(screenWidth) / uiScale;
+}
+
+float UiHeight()
+{
+    return static_cast<float>(screenHeight) / uiScale;
 }
 
 void RequestPause(PauseRequester who, bool wants)

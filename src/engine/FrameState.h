@@ -9,6 +9,13 @@ extern bool gameActive;         // the loop runs while this holds
 extern bool firstFrame;         // true during exactly the first loop pass
 extern int screenWidth;         // current framebuffer size in pixels
 extern int screenHeight;
+// Pixels per UI point: every UI element, window and font is laid out in points, on a UI
+// screen of UiWidth() × UiHeight() points, and drawn uiScale pixels to the point.
+extern float uiScale;
+
+// The UI's screen in points: the framebuffer's size over uiScale.
+float UiWidth();
+float UiHeight();
 
 // Options bound to "Configs/Options.json".
 extern float mouseSensitivity;

@@ -6,5 +6,6 @@ float musicVolume = 1.0f;
 int colorBlindMode = 0;
 bool epilepsyMode = false;
 bool cameraFollow = false;
+int uiScaleChoice = 0;
 float colorFilterIntensity = 0.5f;
 int stationBackgroundChoice = 0;

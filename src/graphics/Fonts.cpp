@@ -110,10 +110,19 @@ void ForgetFonts()
     Sources() = {};
 }
 
-void LoadGameFonts()
+void LoadGameFonts(float uiScale)
 {
     for (const GameFont& font : GameFonts)
-        LoadFont(std::string(font.file), font.sizePixels, std::string(font.key), font.glyphs);
+        LoadFont(std::string(font.file), font.sizePixels * uiScale, std::string(font.key), font.glyphs);
+    // A face made at twice its size is laid out at half: sizes stay in points.
+    ImGui::GetIO().FontGlobalScale = 1.0f / uiScale;
+}
+
+void RebuildGameFonts(float uiScale)
+{
+    ImGui::GetIO().Fonts->Clear();
+    ForgetFonts();
+    LoadGameFonts(uiScale);
 }
 
 bool PushFontByName(const std::string& key)
@@ -143,7 +152,8 @@ Vec2f MeasureText(const std::string& key, const std::string& text)
     const auto& cache = FontCache();
     if (const auto it = cache.find(key); it != cache.end() && it->second != nullptr && it->second->IsLoaded())
         font = it->second;
-    const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text.c_str());
+    const ImVec2 size =
+        font->CalcTextSizeA(font->FontSize * ImGui::GetIO().FontGlobalScale, FLT_MAX, 0.0f, text.c_str());
     return {size.x, size.y};
 }
 

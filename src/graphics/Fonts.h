@@ -13,8 +13,14 @@ void LoadFont(const std::string& path, float sizePixels, const std::string& key,
 // The atlas's pixels once the renderer has its copy (the first frame): the fonts stay usable.
 void ReleaseFontPixels();
 
-// Loads every game font, once, before the first UI frame builds the atlas.
-void LoadGameFonts();
+// Loads every game font, once, before the first UI frame builds the atlas. Each face is
+// made at its size times the UI's scale (pixels per point), so that text drawn at that
+// scale is sharp, and measured in points.
+void LoadGameFonts(float uiScale = 1.0f);
+
+// Makes every game font again for another UI scale, between frames: the atlas is emptied
+// and filled anew, and must be built and uploaded again.
+void RebuildGameFonts(float uiScale);
 
 // Empties the cache; called as the UI library's context (which owns the fonts) is destroyed,
 // so a game started again in the same process loads its fonts anew.

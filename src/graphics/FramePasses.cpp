@@ -50,7 +50,7 @@ void CompositeWorldPass()
 
 void RenderUiPass()
 {
-    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    ImGui::GetIO().DisplaySize = ImVec2(UiWidth(), UiHeight());
     ImGui::Render();
 
     if (colorBlindMode < 1 || colorBlindMode > 3)

@@ -31,9 +31,14 @@ Vec2f ScreenToWorld(Vec2f cursor, int width, int height)
     return std::isfinite(point.x) && std::isfinite(point.y) ? point : fallback;
 }
 
+Vec2f PointToPixel(Vec2f point)
+{
+    return {point.x * uiScale, point.y * uiScale};
+}
+
 Vec2f ScreenToWorld()
 {
-    return ScreenToWorld(InputSystem::Get().Frame().cursor, screenWidth, screenHeight);
+    return ScreenToWorld(PointToPixel(InputSystem::Get().Frame().cursor), screenWidth, screenHeight);
 }
 
 Vec2f WorldToScreen(Vec2f world)
@@ -45,6 +50,5 @@ Vec2f WorldToScreen(Vec2f world)
     if (clip[3] == 0.0f)
         return {};
     const float nx = clip[0] / clip[3], ny = clip[1] / clip[3];
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(screenWidth),
-            (1.0f - ny) * 0.5f * static_cast<float>(screenHeight)};
+    return {(nx + 1.0f) * 0.5f * UiWidth(), (1.0f - ny) * 0.5f * UiHeight()};
 }

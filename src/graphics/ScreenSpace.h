@@ -8,7 +8,10 @@
 // through the current camera. A cursor or a screen size that names no point (no pointer,
 // a minimised window) gives the camera's own position, so the result is always finite.
 Vec2f ScreenToWorld(Vec2f cursor, int width, int height);
-// The same for this frame's cursor and the current screen size.
+// The window pixel under a UI point (the cursor, an element's corner).
+Vec2f PointToPixel(Vec2f point);
+// The same for this frame's cursor (in UI points) and the current screen size.
 Vec2f ScreenToWorld();
-// The window pixel (origin top left) where a world point is seen through the current camera.
+// The UI point (origin top left) where a world point is seen through the current camera:
+// where the UI draws over it.
 Vec2f WorldToScreen(Vec2f world);

@@ -15,6 +15,6 @@ Vec2f AnchorPoint(const Ui& element)
     if (element.anchor == NoAnchor)
         return element.pos;
     const ImVec2 origin = ImGui::GetCurrentContext() != nullptr ? ImGui::GetMainViewport()->Pos : ImVec2(0.0f, 0.0f);
-    return {static_cast<float>(screenWidth) * element.anchor.x + element.pos.x - element.size.x * 0.5f + origin.x,
-            static_cast<float>(screenHeight) * element.anchor.y + element.pos.y - element.size.y * 0.5f + origin.y};
+    return {UiWidth() * element.anchor.x + element.pos.x - element.size.x * 0.5f + origin.x,
+            UiHeight() * element.anchor.y + element.pos.y - element.size.y * 0.5f + origin.y};
 }

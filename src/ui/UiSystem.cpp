@@ -30,7 +30,7 @@ float DrawBanner(const std::string& line, float top)
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const ImVec2 text = ImGui::CalcTextSize(line.c_str());
     const float pad = 12.0f;
-    const float x = std::max(0.0f, (static_cast<float>(screenWidth) - text.x) * 0.5f);
+    const float x = std::max(0.0f, (UiWidth() - text.x) * 0.5f);
     const float bottom = top + pad * 2.0f + text.y;
     draw->AddRectFilled({x - pad, top}, {x + text.x + pad, bottom}, IM_COL32(150, 24, 24, 235), 6.0f);
     draw->AddText({x, top + pad}, IM_COL32(255, 240, 230, 255), line.c_str());
@@ -133,10 +133,10 @@ void UiSystem::Draw()
     const Texture* image = GetTexture(cursorPath, 1, 1, true);
     if (image == nullptr || InputSystem::Get().Frame().padInUse)
         return;
-    const float x = std::clamp(io.MousePos.x, 0.0f, static_cast<float>(screenWidth));
-    const float y = std::clamp(io.MousePos.y, 0.0f, static_cast<float>(screenHeight));
-    if (window != nullptr)
-        glfwSetCursorPos(window, x, y);
+    const float x = std::clamp(io.MousePos.x, 0.0f, UiWidth());
+    const float y = std::clamp(io.MousePos.y, 0.0f, UiHeight());
+    if (window != nullptr) // in pixels
+        glfwSetCursorPos(window, x * uiScale, y * uiScale);
     const auto id = UiTextureId(*image);
     ImGui::GetForegroundDrawList()->AddImage(id, {x - CursorHalfSize, y - CursorHalfSize},
                                              {x + CursorHalfSize, y + CursorHalfSize});

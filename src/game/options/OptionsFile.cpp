@@ -10,6 +10,7 @@
 #include "graphics/GraphicsSystem.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/WindowState.h"
+#include "ui/UiScale.h"
 
 #include <cmath>
 #include <exception>
@@ -71,6 +72,25 @@ OptionKey IntOption(const char* key, int& variable, int low, int high)
     return NumberOption(key, variable, low, high, [](double value) { return std::trunc(value); });
 }
 
+// "Auto" or one of the menu's percentages, written as the player would write it.
+OptionKey UiScaleOption(const char* key, int& variable)
+{
+    return {key,
+            [&variable](const Json& j)
+            {
+                int choice = -1;
+                if (j.is_string())
+                    choice = UiScaleChoiceNamed(j.get<std::string>());
+                else if (j.is_number() && std::isfinite(j.get<double>()))
+                    choice = UiScaleChoiceNamed(UiScaleName(static_cast<int>(j.get<double>())));
+                if (choice < 0 || (j.is_number() && choice == 0))
+                    return false;
+                variable = choice;
+                return true;
+            },
+            [&variable] { return variable == 0 ? Json("Auto") : Json(variable); }};
+}
+
 // The file's keys in the order they are written. The volumes stay in [0, 1] as the mixer
 // takes them; sensitivity is kept within [0, 100] here (the menu clamps it to [1, 4] once
 // open) so that a stray huge value cannot fling the cursor off every screen.
@@ -86,6 +106,7 @@ const std::vector<OptionKey>& OptionKeys()
         IntOption("ColorblindMode", colorBlindMode, 0, 3),
         BoolOption("EpilepsyMode", epilepsyMode),
         BoolOption("CameraFollow", cameraFollow),
+        UiScaleOption("UIScale", uiScaleChoice),
     };
     return keys;
 }

@@ -149,7 +149,7 @@ void RunBuildHud(BuildHud& hud)
         return;
     if (hud.playerStatsEnabled)
         DrawPlayerStats();
-    const float toolY = static_cast<float>(screenHeight) - 105.0f - 10.0f;
+    const float toolY = UiHeight() - 105.0f - 10.0f;
     if (hud.tileSelectorEnabled)
     {
         const float height = PreviousHeight(TileSelectorWindow);

@@ -61,7 +61,7 @@ void CreditsScene::Init()
     BuildUi();
     PlaySong("Room To Grow");
     if (Entity* prompt = CreateFloatingText("CreditsContinueText", "Press Space to Continue...", "C", 0.0f,
-                                            static_cast<float>(screenHeight) * 0.5f, true, {0.85f, 0.95f, 1.0f, 0.0f},
+                                            UiHeight() * 0.5f, true, {0.85f, 0.95f, 1.0f, 0.0f},
                                             "PixelOperatorMono@28"))
         prompt->GetComponent<UiFloatingText>()->textColor.a = 0.0f;
 }

@@ -27,7 +27,7 @@ const char* const Pictures[] = {"gameTitle", "gameTitleBg"};
 // The buttons' top row: 150 plus a button's height above the bottom of the screen.
 float FirstButtonY()
 {
-    return static_cast<float>(screenHeight) - 150.0f - 105.0f;
+    return UiHeight() - 150.0f - 105.0f;
 }
 }
 
@@ -55,19 +55,19 @@ void MainMenuScene::Init()
 void MainMenuScene::BuildUi()
 {
     // Elements stack in the order they are made: the pictures first, under the buttons.
-    const bool large = screenWidth >= LargeTitleWidth;
+    const bool large = UiWidth() >= static_cast<float>(LargeTitleWidth);
     // The pool is soft all over: on a large screen the one picture is stretched to twice its
     // size rather than kept twice as large (12 MB of pixels).
     CreateImage("gameTitleBg", TitlePool, "C", 0.0f, 0.0f, large ? 2160.0f : 1080.0f, large ? 1440.0f : 720.0f);
-    CreateImage("gameTitle", TitleImage(screenWidth), "C", 0.0f, 0.0f, large ? 1764.0f : 881.0f,
+    CreateImage("gameTitle", TitleImage(static_cast<int>(UiWidth())), "C", 0.0f, 0.0f, large ? 1764.0f : 881.0f,
                 large ? 220.0f : 110.0f);
     const ButtonStyle style = MenuButtonStyle();
     const float y = FirstButtonY();
     CreateButton("startButton", "New Game", StartNewGame, "T", 0.0f, y, 200.0f, 50.0f, style);
     CreateButton("continueButton", "Continue", GoToStation, "T", 0.0f, y + ButtonGap, 200.0f, 50.0f, style);
     CreateButton("creditsButton", "Credits", GoToCredits, "T", 0.0f, y + 2.0f * ButtonGap, 200.0f, 50.0f, style);
-    lastWidth = screenWidth;
-    lastHeight = screenHeight;
+    lastWidth = UiWidth();
+    lastHeight = UiHeight();
     settingsButtonEnabled = true;
     StartEnterOverlay();
 }
@@ -78,10 +78,10 @@ void MainMenuScene::Arrange()
     for (int i = 0; i < 3; ++i)
         if (UiButton* button = FindNamed<UiButton>(Buttons[i]))
             button->pos.y = y + ButtonGap * static_cast<float>(i);
-    const bool large = screenWidth >= LargeTitleWidth;
+    const bool large = UiWidth() >= static_cast<float>(LargeTitleWidth);
     if (UiImage* title = FindNamed<UiImage>("gameTitle"))
     {
-        title->imageFilepath = TitleImage(screenWidth);
+        title->imageFilepath = TitleImage(static_cast<int>(UiWidth()));
         title->size = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
     }
     if (UiImage* glow = FindNamed<UiImage>("gameTitleBg"))
@@ -97,10 +97,10 @@ void MainMenuScene::Arrange()
 
 void MainMenuScene::Update(float)
 {
-    if (screenWidth != lastWidth || screenHeight != lastHeight)
+    if (UiWidth() != lastWidth || UiHeight() != lastHeight)
     {
-        lastWidth = screenWidth;
-        lastHeight = screenHeight;
+        lastWidth = UiWidth();
+        lastHeight = UiHeight();
         Arrange();
     }
     // The pause menu draws over the title screen: the title's own controls step aside.

@@ -18,6 +18,6 @@ private:
     // Keeps the buttons and pictures where they belong when the window changes size.
     void Arrange();
 
-    int lastWidth = -1;
-    int lastHeight = -1;
+    float lastWidth = -1.0f; // the UI screen it was laid out for, in points
+    float lastHeight = -1.0f;
 };

@@ -20,6 +20,7 @@
 #include "graphics/WindowState.h"
 #include "ui/ButtonStyles.h"
 #include "ui/UiButton.h"
+#include "ui/UiScale.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 #include "ui/UiSystem.h"
@@ -266,10 +267,10 @@ void PauseScene::Update(float)
     }
     if (UiSystem::Get().frontWindows.empty())
         UiSystem::Get().frontWindows = FrontWindows();
-    if (screenWidth != builtWidth || screenHeight != builtHeight)
+    if (UiWidth() != builtWidth || UiHeight() != builtHeight)
     {
-        builtWidth = screenWidth;
-        builtHeight = screenHeight;
+        builtWidth = UiWidth();
+        builtHeight = UiHeight();
         DestroyElements();
     }
     DrawFrames();
@@ -304,7 +305,7 @@ void PauseScene::BuildAndPlace()
                     page == PausePage::None ? std::function<void()>(TogglePauseMenu) : [page] { TogglePage(page); },
                     {15.0f, ContentTop + nav.dy}, {ButtonWidth, ButtonHeight});
     }
-    PlaceRows(p, OptionsRows, std::size(OptionsRows), {502.5f, 303.0f}, {777.5f, 295.0f});
+    PlaceRows(p, OptionsRows, std::size(OptionsRows), {502.5f, 270.5f}, {777.5f, 262.5f});
     PlaceRows(p, AccessibilityRows, std::size(AccessibilityRows), {440.0f, 270.5f}, {840.0f, 262.5f});
     PlacePicture(p, ControlsPicture);
     for (const PagePicture& shown : TutorialPictures)
@@ -361,6 +362,8 @@ void PauseScene::RefreshControls()
     Style("buttonColorblindIntensity", filterShown ? PauseSelectedStyle() : PauseNormalStyle(), &intensityLabel);
     const std::string on = "On";
     Style("buttonStationBackground", PauseSelectedStyle(), &on);
+    const std::string scale = UiScaleName(uiScaleChoice);
+    Style("buttonUiScale", PauseSelectedStyle(), &scale);
 }
 
 void PauseScene::ShowPage()

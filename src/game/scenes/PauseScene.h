@@ -36,8 +36,8 @@ private:
     void ShowPage();
     void DrawFrames() const;
 
-    int builtWidth = -1;
-    int builtHeight = -1;
+    float builtWidth = -1.0f; // the UI screen it was built for, in points
+    float builtHeight = -1.0f;
     bool returnToTitle = false; // "Yes" to the title question: the switch waits for the next update
     std::string openSlider;     // the control whose slider shows in its place, or none
     std::unique_ptr<pause_menu::ControlsPage> controlsPage;

@@ -57,6 +57,7 @@ void PlayCargoScore()
     DefaultSound("Audio/SFX/CargoScore.mp3", "NotificationsGroup", 1.0f).Play();
 }
 
+// The screen's height in pixels, where the world's boxes and signs are placed.
 float Height()
 {
     return static_cast<float>(screenHeight);
@@ -132,14 +133,14 @@ void RewardScene::Init()
             transform->position = OutOfView;
         if (PlayerShipController* controller = ControllerOf(player))
             controller->controlsEnabled = false;
-        const float h = Height();
+        const float h = UiHeight();
         CreateFloatingText("MoneyText", "$0", "C", 0.0f, -h * 0.25f, true, {1.0f, 1.0f, 1.0f, 1.0f},
                            "KodeMono-Bold@200");
         // On a short screen the counter comes down until its top is on the screen.
         if (UiFloatingText* money = FindNamed<UiFloatingText>("MoneyText"))
             money->pos.y = std::max(money->pos.y, TextMargin - h / 2.0f + money->size.y / 2.0f);
         const float sideX = static_cast<float>(screenWidth) / windowScale * 0.36f;
-        const float bottom = -h / windowScale / 2.0f;
+        const float bottom = -Height() / windowScale / 2.0f;
         for (const float x : {-sideX, sideX})
             if (Entity* signs = entities.MakeEntity("MoneySign", ""))
                 if (Transform* transform = signs->GetComponent<Transform>())
@@ -159,10 +160,10 @@ void RewardScene::SetUpBoxes(Entity* player)
     state.cargoTiles = CountCargo(*player);
     state.cargoTotal = static_cast<float>(state.cargoTiles) * CargoValueOf(CurrentDifficulty());
     // The pile keeps below the prompt, the lowest of the texts.
-    float roomTop = Height() / 2.0f + PromptY;
+    float roomTop = UiHeight() / 2.0f + PromptY;
     if (const UiFloatingText* prompt = FindNamed<UiFloatingText>("ContinueText"))
         roomTop = AnchorPoint(*prompt).y + MeasureText(prompt->font, prompt->label).y + TextMargin;
-    state.boxCap = BoxCap(screenHeight, windowScale, roomTop);
+    state.boxCap = BoxCap(screenHeight, windowScale, roomTop * uiScale); // the text in points, the pile in pixels
     const int shown = std::min(static_cast<int>(state.cargoTiles), state.boxCap);
     for (int j = 0; j < shown; ++j)
     {
@@ -244,7 +245,7 @@ void RewardScene::DropBoxes(float dt)
 
 void RewardScene::BonusLines(float dt)
 {
-    const float h = Height();
+    const float h = UiHeight();
     const bool tutorial = tutorialRun;
     Entity* player = EntityManager::Get().GetPlayerShip();
     const PlayerShipController* controller = ControllerOf(player);

@@ -187,7 +187,7 @@ void TransportScene::PreparePlayerShip()
 
 void TransportScene::BuildUi()
 {
-    const float h = static_cast<float>(screenHeight);
+    const float h = UiHeight();
     // The white flash of a lost ship lies under the lose text and the buttons: elements stack
     // in the order they are made.
     if (Entity* flash = CreateImage("DeathFlash", FlashImage, "C", 0.0f, 0.0f, 5000.0f, 5000.0f))
@@ -231,7 +231,7 @@ void TransportScene::AskToSkipTutorial()
         ImGui::OpenPopup(SkipPopup);
     const ImVec2 size{560.0f, 200.0f};
     ImGui::SetNextWindowSize(size);
-    ImGui::SetNextWindowPos({static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f},
+    ImGui::SetNextWindowPos({UiWidth() * 0.5f, UiHeight() * 0.5f},
                             ImGuiCond_Always, {0.5f, 0.5f});
     if (!ImGui::BeginPopupModal(SkipPopup, nullptr,
                                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings))
@@ -347,7 +347,7 @@ void TransportScene::DrawBoostBar(Entity& player) const
         return;
     const float f = t < 0.0f ? t / -c : t / m;
     ImGui::SetNextWindowPos(
-        {static_cast<float>(screenWidth) * 0.5f - 200.0f, static_cast<float>(screenHeight) - 50.0f - 20.0f});
+        {UiWidth() * 0.5f - 200.0f, UiHeight() - 50.0f - 20.0f});
     ImGui::PushStyleColor(ImGuiCol_PlotHistogram,
                           f < 1.0f ? ImVec4{0.0f, 1.0f, 1.0f, 0.5f} : ImVec4{0.0f, 1.0f, 1.0f, 0.9f});
     ImGui::PushStyleColor(ImGuiCol_FrameBg, {0.0f, 0.0f, 0.0f, 0.6f});

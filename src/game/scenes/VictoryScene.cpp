@@ -67,7 +67,7 @@ void VictoryScene::Init()
 
 void VictoryScene::BuildUi()
 {
-    const VictoryLayout layout = VictoryLayoutFor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    const VictoryLayout layout = VictoryLayoutFor(UiWidth(), UiHeight());
     CreateImage(VictoryTitle, "Assets/Prop/Scenes/Victory/imageVictoryText.png", "C", layout.title.x, layout.title.y,
                 layout.titleSize.x, layout.titleSize.y);
     const ButtonStyle style = MenuButtonStyle();
@@ -83,7 +83,7 @@ void VictoryScene::BuildUi()
 void VictoryScene::Update(float)
 {
     // The window may change size (the options' full screen) while the scene is up.
-    const VictoryLayout layout = VictoryLayoutFor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    const VictoryLayout layout = VictoryLayoutFor(UiWidth(), UiHeight());
     if (UiImage* title = FindNamed<UiImage>(VictoryTitle))
     {
         title->pos = layout.title;

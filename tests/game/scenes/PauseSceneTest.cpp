@@ -62,6 +62,7 @@ void ResetOptions()
     colorBlindMode = 0;
     epilepsyMode = false;
     colorFilterIntensity = 0.5f;
+    uiScaleChoice = 0;
 }
 
 template <typename Element>
@@ -103,19 +104,24 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
         float sfxAfter;
         int modeAfter;
         float sensitivityAfter;
+        int uiScaleAfter = 0; // 0: Auto
     };
     const Case cases[] = {
         {"no file: the defaults are written", nullptr, false, true, 1.0f, 0, 1.0f},
         {"not JSON", R"({"VSync": fal)", true, true, 1.0f, 0, 1.0f},
         {"an array, not an object", "[1, 2]", true, true, 1.0f, 0, 1.0f},
-        {"keys of the wrong type", R"({"VSync": 1, "ColorblindMode": "two", "VolumeSFX": 0.25})", true, true, 0.25f, 0,
-         1.0f},
+        {"keys of the wrong type", R"({"VSync": 1, "ColorblindMode": "two", "VolumeSFX": 0.25, "UIScale": true})", true,
+         true, 0.25f, 0, 1.0f},
         {"numbers out of range", R"({"VolumeSFX": 1e300, "ColorblindMode": 9, "MouseSensitivity": -3})", true, true,
          1.0f, 0, 1.0f},
         {"a float mode is truncated; sensitivity is kept as it is", R"({"ColorblindMode": 2.9, "MouseSensitivity": 7,
          "VSync": false})",
          false, false, 1.0f, 2, 7.0f},
         {"an empty file", "", true, true, 1.0f, 0, 1.0f},
+        {"a UI scale by its name", R"({"UIScale": "150%"})", false, true, 1.0f, 0, 1.0f, 150},
+        {"a UI scale as a number", R"({"UIScale": 75})", false, true, 1.0f, 0, 1.0f, 75},
+        {"a UI scale the menu does not offer", R"({"UIScale": 110})", true, true, 1.0f, 0, 1.0f, 0},
+        {"a UI scale named by nothing", R"({"UIScale": "huge"})", true, true, 1.0f, 0, 1.0f, 0},
     };
     for (const Case& c : cases)
     {
@@ -131,6 +137,7 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
         EXPECT_FLOAT_EQ(sfxVolume, c.sfxAfter);
         EXPECT_EQ(colorBlindMode, c.modeAfter);
         EXPECT_FLOAT_EQ(mouseSensitivity, c.sensitivityAfter);
+        EXPECT_EQ(uiScaleChoice, c.uiScaleAfter);
         const std::string log = game.TraceLog().substr(logBefore);
         EXPECT_EQ(log.find("[ERROR] Option") != std::string::npos ||
                       log.find("[ERROR] Options file") != std::string::npos,
@@ -146,7 +153,9 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
                 keys.push_back(key);
             EXPECT_EQ(keys,
                       (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
-                                                "MouseSensitivity", "ColorblindMode", "EpilepsyMode", "CameraFollow"}));
+                                                "MouseSensitivity", "ColorblindMode", "EpilepsyMode", "CameraFollow",
+                                                "UIScale"}));
+            EXPECT_EQ(file["UIScale"], c.uiScaleAfter == 0 ? Json("Auto") : Json(c.uiScaleAfter));
             EXPECT_TRUE(file["VSync"].is_boolean());
             EXPECT_TRUE(file["ColorblindMode"].is_number_integer());
             EXPECT_FLOAT_EQ(file["VolumeSFX"].get<float>(), c.sfxAfter);

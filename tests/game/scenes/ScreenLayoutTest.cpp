@@ -48,7 +48,7 @@ struct ScreenSize
     int height;
 };
 
-// A rectangle on the screen, in window pixels, with what it is for the messages.
+// A rectangle on the screen, in the UI's points, with what it is for the messages.
 struct Box
 {
     std::string name;
@@ -180,7 +180,7 @@ protected:
 
     Box Screen() const
     {
-        return {"screen", 0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+        return {"screen", 0.0f, 0.0f, UiWidth(), UiHeight()};
     }
 
     void Keep(const std::string& what) { game.CaptureFrame().Keep("layout-" + what + "-" + Name() + ".png"); }
@@ -215,10 +215,11 @@ protected:
             << where << ": " << tooltip << " covers the pointer at " << pointer.x << ", " << pointer.y;
     }
 
-    // Moves the pointer onto a point and lets the hover take effect.
+    // Moves the pointer onto a point (in the UI's points) and lets the hover take effect.
     void Hover(float x, float y)
     {
-        game.PointAt(static_cast<int>(x), static_cast<int>(y));
+        const Vec2f pixel = PointToPixel({x, y});
+        game.PointAt(static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y)));
         game.StepFrames(4);
     }
 
@@ -385,7 +386,7 @@ TEST_P(ScreenLayout, TheRewardPileStandsClearOfItsText)
         ASSERT_TRUE(box.landed);
         const Transform& at = *box.entity->GetComponent<Transform>();
         const Vec2f centre = WorldToScreen(at.position);
-        const Vec2f half = at.size * (windowScale / zoom / 2.0f);
+        const Vec2f half = at.size * (windowScale / zoom / 2.0f / uiScale); // world to pixels to points
         crates.push_back({"crate " + std::to_string(crates.size()), centre.x - half.x, centre.y - half.y,
                           centre.x + half.x, centre.y + half.y});
     }
@@ -455,6 +456,7 @@ TEST_P(ScreenLayout, TheMapsStationTooltipsStayOnTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}),
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1366, 768}, ScreenSize{1920, 1080},
+                                         ScreenSize{3840, 2160}),
                          [](const testing::TestParamInfo<ScreenSize>& info)
                          { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });

@@ -16,8 +16,8 @@ namespace pause_menu
 Panel CurrentPanel()
 {
     const ImVec2 origin = ImGui::GetMainViewport()->Pos;
-    const float width = static_cast<float>(screenWidth);
-    const float height = static_cast<float>(screenHeight);
+    const float width = UiWidth();
+    const float height = UiHeight();
     const float scale = std::max(0.1f, std::min({1.0f, (width - 2.0f * ScreenMargin) / PanelWidth,
                                                  (height - 2.0f * ScreenMargin) / PanelHeight}));
     // On whole pixels, where the UI library puts the panel's frame.

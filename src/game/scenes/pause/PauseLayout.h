@@ -84,6 +84,7 @@ inline constexpr OptionRow OptionsRows[] = {
     {"textVFX", "VFX filters", "buttonVFX", ControlKind::Toggle, "On"},
     {"textSFX", "SFX volume", "buttonSFX", ControlKind::Slider, "On"},
     {"textMusic", "Music volume", "buttonMusic", ControlKind::Slider, "Volume"},
+    {"textUiScale", "UI Scale", "buttonUiScale", ControlKind::Slider, "Auto"},
 };
 inline constexpr OptionRow AccessibilityRows[] = {
     {"textMouseSensitivity", "Mouse sensitivity", "buttonMouseSensitivity", ControlKind::Slider, "On"},

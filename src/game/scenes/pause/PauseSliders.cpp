@@ -13,6 +13,7 @@
 #include "graphics/PostProcessor.h"
 #include "graphics/WindowState.h"
 #include "ui/UiButton.h"
+#include "ui/UiScale.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -138,6 +139,40 @@ std::function<void()> ControlAction(const char* control)
     return {}; // the sliders act through their slider
 }
 
+namespace
+{
+// The UI Scale slider's place in the list of choices while it is dragged. The UI takes the
+// new size only once the slider is let go: resized under the pointer, the slider would
+// find another value there, and another.
+int heldUiScale = -1;
+
+int UiScaleIndex()
+{
+    const int choice = heldUiScale >= 0 ? UiScaleChoices[static_cast<std::size_t>(heldUiScale)] : uiScaleChoice;
+    const auto at = std::find(UiScaleChoices.begin(), UiScaleChoices.end(), choice);
+    return at != UiScaleChoices.end() ? static_cast<int>(at - UiScaleChoices.begin()) : 0;
+}
+
+const char* const* UiScaleNames()
+{
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all;
+        for (const int choice : UiScaleChoices)
+            all.push_back(UiScaleName(choice));
+        return all;
+    }();
+    static const std::vector<const char*> pointers = []
+    {
+        std::vector<const char*> all;
+        for (const std::string& name : names)
+            all.push_back(name.c_str());
+        return all;
+    }();
+    return pointers.data();
+}
+}
+
 const std::vector<Slider>& OptionsSliders()
 {
     static const std::vector<Slider> sliders = {
@@ -154,6 +189,13 @@ const std::vector<Slider>& OptionsSliders()
          {
              musicVolume = static_cast<float>(value) / 100.0f;
              AudioSystem::Get().SetMusicVolume(musicVolume);
+         }},
+        {"buttonUiScale", "##SliderWindowUiScale", "##SliderUiScale", 0, static_cast<int>(UiScaleChoices.size()) - 1,
+         UiScaleNames(), UiScaleIndex, [](int value) { heldUiScale = value; },
+         []
+         {
+             uiScaleChoice = UiScaleChoices[static_cast<std::size_t>(UiScaleIndex())];
+             heldUiScale = -1;
          }},
     };
     return sliders;
@@ -241,7 +283,11 @@ void RunPageSliders(const std::vector<Slider>& sliders, const OptionRow* rows, s
                                  slider.write(value);
                              // Written once the slider is let go, not on every frame of the drag.
                              if (ImGui::IsItemDeactivatedAfterEdit())
+                             {
+                                 if (slider.release)
+                                     slider.release();
                                  OptionChanged();
+                             }
                          });
 }
 }

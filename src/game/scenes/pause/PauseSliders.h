@@ -33,6 +33,8 @@ struct Slider
     const char* const* names; // shown instead of the number; null for a number
     std::function<int()> read;
     std::function<void(int)> write;
+    // Called as the slider is let go, before the options are saved; may be empty.
+    std::function<void()> release = {};
 };
 const std::vector<Slider>& OptionsSliders();
 const std::vector<Slider>& AccessibilitySliders();
