@@ -14,7 +14,7 @@ using namespace steps;
 // the centres of its controls.
 constexpr int NavX = 487;
 constexpr int OptionsY = 280, AccessibilityY = 345;
-constexpr int OptionX = 1250, FullScreenY = 460, VSyncY = 525;
+constexpr int OptionX = 1250, FullScreenY = 428, VSyncY = 493;
 constexpr int AccessibilityX = 1312, PhotosensitiveY = 557;
 
 nlohmann::json Options(const GameProcess& game)

@@ -10,20 +10,25 @@ using namespace steps;
 namespace at720
 {
 // Where things are on the 1280 × 720 screen this walk runs on (the test command gives it a
-// virtual display of that size).
-constexpr int NewGameX = 640, NewGameY = 465;
-constexpr int SkipYesX = 530, SkipYesY = 405;
-constexpr int CardX = 400, CardY = 390;
-constexpr int CargoTileButtonX = 48, CargoTileButtonY = 378;
+// virtual display of that size). The UI Scale is Auto: on 720 lines the UI is the one laid
+// out for 1080, at two thirds of its size; the world keeps its own scale.
+constexpr int Ui(int at1080)
+{
+    return (at1080 * 2 + 1) / 3;
+}
+constexpr int NewGameX = Ui(MenuX), NewGameY = Ui(steps::NewGameY);
+constexpr int SkipYesX = Ui(steps::SkipYesX), SkipYesY = Ui(steps::SkipYesY);
+constexpr int CardX = Ui(FirstCardX), CardY = Ui(FirstCardY);
+constexpr int CargoTileButtonX = Ui(TileButtonX), CargoTileButtonY = Ui(CargoButtonY);
 constexpr int ShipX = 640, ShipY = 360, StationCell = 100;
-constexpr int ReadyButtonX = 1150, ReadyButtonY = 668;
+constexpr int ReadyButtonX = Ui(ReadyX), ReadyButtonY = Ui(ReadyY);
 constexpr int MapMarkerX = 640, MapMarkerY = 120;
-// The pause menu's navigation column, scaled down with its panel to fit the height.
-constexpr int NavX = 236;
-constexpr int NavY[] = {138, 194, 249, 304, 359};
+// The pause menu's navigation column: its panel at full size, 65 points a button.
+constexpr int NavX = Ui(487);
+constexpr int NavY[] = {Ui(280), Ui(345), Ui(410), Ui(475), Ui(540)};
 constexpr const char* NavPages[] = {"options", "accessibility", "controls", "tutorial", "upgrades"};
-constexpr int ResumeY = 555;
-constexpr int VictoryMainMenuX = 640, VictoryMainMenuY = 676;
+constexpr int ResumeY = Ui(770);
+constexpr int VictoryMainMenuX = Ui(960), VictoryMainMenuY = Ui(990);
 }
 
 // A whole campaign on the commonest small screen, by real input with the real binary: New

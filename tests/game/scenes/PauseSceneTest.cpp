@@ -13,7 +13,9 @@
 #include "game/scenes/pause/ControlsPage.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
+#include "graphics/Fonts.h"
 #include "graphics/GraphicsSystem.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/WindowState.h"
 #include "support/FakePad.h"
 #include "support/GameHarness.h"
@@ -478,6 +480,55 @@ TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
     game.StepFrames(3);
     EXPECT_FALSE(music->hidden);
     EXPECT_EQ(music->label, "Off");
+}
+
+// The UI Scale slider takes effect once let go (resized under the pointer, it would find
+// another value there): the UI is then laid out on a screen of fewer points, its faces made
+// at the size they are drawn, and what is measured in points stays as it was.
+TEST_F(PauseMenu, AUiScaleChosenOnItsSliderTakesEffectWhenLetGo)
+{
+    Escape();
+    ASSERT_FLOAT_EQ(uiScale, 1.0f) << "Auto on a screen of 1080 lines";
+    const Vec2f labelBefore = MeasureText("PauseMenuSubHeader", "UI Scale");
+    const float faceBefore = ImGui::GetIO().Fonts->Fonts[0]->FontSize;
+    const UiButton* button = Find<UiButton>("buttonUiScale");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->label, "Auto");
+    const int y = static_cast<int>(button->pos.y + button->size.y / 2.0f);
+    game.PointAt(static_cast<int>(button->pos.x + button->size.x / 2.0f), y);
+    game.StepFrames(2);
+    ASSERT_NE(ImGui::FindWindowByName("##SliderWindowUiScale"), nullptr);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, true);
+    game.StepFrames(2);
+    game.PointAt(static_cast<int>(button->pos.x + button->size.x) + 40, y);
+    game.StepFrames(2);
+    EXPECT_EQ(uiScaleChoice, 0) << "not while it is dragged";
+    EXPECT_FLOAT_EQ(uiScale, 1.0f);
+    game.MouseButton(GLFW_MOUSE_BUTTON_LEFT, false);
+    game.StepFrames(3);
+
+    EXPECT_EQ(uiScaleChoice, 200);
+    EXPECT_FLOAT_EQ(uiScale, 2.0f);
+    EXPECT_FLOAT_EQ(UiWidth(), 960.0f);
+    EXPECT_FLOAT_EQ(UiHeight(), 540.0f);
+    EXPECT_EQ(Json::parse(ReadWholeFile(OptionsPath()))["UIScale"], 200);
+    EXPECT_FLOAT_EQ(ImGui::GetIO().Fonts->Fonts[0]->FontSize, 2.0f * faceBefore) << "made at the size drawn";
+    const Vec2f labelAfter = MeasureText("PauseMenuSubHeader", "UI Scale");
+    EXPECT_NEAR(labelAfter.x, labelBefore.x, 1.0f) << "measured in points";
+    EXPECT_NEAR(labelAfter.y, labelBefore.y, 1.0f);
+    const ImGuiWindow* panel = ImGui::FindWindowByName("PauseMenu");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(panel->Pos.x + panel->Size.x, UiWidth() + 1.0f) << "the panel shrank to the smaller screen";
+    EXPECT_LE(panel->Pos.y + panel->Size.y, UiHeight() + 1.0f);
+    EXPECT_EQ(Find<UiButton>("buttonUiScale")->label, "200%");
+    game.CaptureFrame().Keep("pause-ui-scale-200.png");
+
+    // The pointer lands on a button by its place in pixels, twice its place in points.
+    const UiButton* resume = Find<UiButton>("buttonNavResume");
+    ASSERT_NE(resume, nullptr);
+    const Vec2f at = PointToPixel({resume->pos.x + resume->size.x / 2.0f, resume->pos.y + resume->size.y / 2.0f});
+    ClickAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_FALSE(pauseMenuOpen) << "Resume, clicked where it is drawn";
 }
 
 // From one open slider straight onto the next: the first closes, only one is ever open.
