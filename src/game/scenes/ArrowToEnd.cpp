@@ -9,11 +9,13 @@
 #include "game/scenes/EdgePoint.h"
 #include "game/ships/Ship.h"
 #include "graphics/CameraManager.h"
+#include "graphics/Fonts.h"
 #include "graphics/WindowState.h"
 #include "physics/Transform.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,11 +115,18 @@ void ArrowToEnd::Update(Entity& owner, float)
     const float distance = (targetTransform->position - camera).Length();
     text->label = std::to_string(static_cast<int>((distance - reach) / KilometreUnits)) + "km";
     text->textColor.a = (transform->position - camera).Length() >= ParkedDistance ? 0.0f : 1.0f;
-    // The text stands just inside the arrow, toward the middle of the screen, in pixels from
+    // The text stands just inside the arrow, toward the middle of the screen, a few pixels from
     // it: a box scaled with the arrow would put it on the ship on a small screen.
     const float a = transform->rotation - Pi + CameraRotation();
     const float u = windowScale * size + 2.0f * padding;
     const Vec2f onEdge = EdgePoint({-std::sin(a), std::cos(a)}, {w - u, h - u}, 0.0f);
     const float fromMiddle = onEdge.Length();
-    text->pos = fromMiddle > 0.0f ? onEdge - onEdge / fromMiddle * (0.5f * windowScale * size + TextGap) : onEdge;
+    const Vec2f pixels =
+        fromMiddle > 0.0f ? onEdge - onEdge / fromMiddle * (0.5f * windowScale * size + TextGap * uiScale) : onEdge;
+    // In the UI's points, and all of it on the screen: a large UI's letters outgrow the gap
+    // beside a small arrow.
+    const Vec2f half = MeasureText(text->font, text->label) * 0.5f;
+    const Vec2f room{std::max(0.0f, UiWidth() * 0.5f - half.x - TextGap),
+                     std::max(0.0f, UiHeight() * 0.5f - half.y - TextGap)};
+    text->pos = {std::clamp(pixels.x / uiScale, -room.x, room.x), std::clamp(pixels.y / uiScale, -room.y, room.y)};
 }

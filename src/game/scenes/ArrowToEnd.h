@@ -20,7 +20,7 @@ public:
     Vec2f edgePosition; // where the arrow belongs, kept up to date even while inactive
     float edgeAngle = 0.0f;
 
-    static constexpr float TextGap = 24.0f; // pixels between the arrow's inner side and its distance
+    static constexpr float TextGap = 24.0f; // points between the arrow's inner side and its distance
 
     // Always drawn; makes the distance read-out "DistanceText", hidden until placed.
     void Init(Entity& owner) override;

@@ -153,10 +153,9 @@ TEST(OptionsFile, DamagedFilesAreReportedAndWrittenBackSound)
             std::vector<std::string> keys;
             for (const auto& [key, value] : file.items())
                 keys.push_back(key);
-            EXPECT_EQ(keys,
-                      (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
-                                                "MouseSensitivity", "ColorblindMode", "EpilepsyMode", "CameraFollow",
-                                                "UIScale"}));
+            EXPECT_EQ(keys, (std::vector<std::string>{"Fullscreen", "VFX", "VolumeSFX", "VolumeMusic", "VSync",
+                                                      "MouseSensitivity", "ColorblindMode", "EpilepsyMode",
+                                                      "CameraFollow", "UIScale"}));
             EXPECT_EQ(file["UIScale"], c.uiScaleAfter == 0 ? Json("Auto") : Json(c.uiScaleAfter));
             EXPECT_TRUE(file["VSync"].is_boolean());
             EXPECT_TRUE(file["ColorblindMode"].is_number_integer());

@@ -178,10 +178,7 @@ protected:
     std::string Name() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
     bool Designed() const { return GetParam().width == 1920 && GetParam().height == 1080; }
 
-    Box Screen() const
-    {
-        return {"screen", 0.0f, 0.0f, UiWidth(), UiHeight()};
-    }
+    Box Screen() const { return {"screen", 0.0f, 0.0f, UiWidth(), UiHeight()}; }
 
     void Keep(const std::string& what) { game.CaptureFrame().Keep("layout-" + what + "-" + Name() + ".png"); }
 
@@ -395,6 +392,62 @@ TEST_P(ScreenLayout, TheRewardPileStandsClearOfItsText)
         for (const Box& text : texts)
             EXPECT_FALSE(Overlap(crate, text)) << crate << " covers " << text;
     Keep("reward");
+}
+
+// Every window of the UI library drawn in the last frame that holds something to read or
+// press: not the library's own debug window, which the game never shows, nor the scene
+// fades and the frames' posts, which run past the screen's edges on purpose.
+std::vector<Box> DrawnWindows()
+{
+    std::vector<Box> boxes;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (const std::string name = window->Name; window->WasActive && !window->Hidden && name != "Debug##Default" &&
+                                                   !name.starts_with("Overlay") && !name.ends_with("Posts"))
+        {
+            // A text's window is far larger than its words: what it shows is its letters.
+            if (Live<UiFloatingText>(name) != nullptr)
+                boxes.push_back(TextBox(name));
+            else
+                boxes.push_back({name, window->Pos.x, window->Pos.y, window->Pos.x + window->Size.x,
+                                 window->Pos.y + window->Size.y});
+        }
+    return boxes;
+}
+
+// The title screen's picture and buttons, the station's first upgrade offer and the HUD of a
+// flight all lie on the screen, the title's pieces apart.
+TEST_P(ScreenLayout, TheTitleTheUpgradeOfferAndTheFlightsHudStayOnTheScreen)
+{
+    SwitchToMainMenu();
+    Run(2.0f);
+    std::vector<Box> title;
+    for (const char* name : {"startButton", "continueButton", "creditsButton"})
+    {
+        const UiButton* button = Live<UiButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        title.push_back(ElementBox(name, *button));
+    }
+    const UiImage* picture = Live<UiImage>("gameTitle");
+    ASSERT_NE(picture, nullptr);
+    title.push_back(ElementBox("gameTitle", *picture));
+    ExpectOnScreen(title, "the title screen");
+    ExpectApart(title, "the title screen");
+    Keep("title");
+
+    optionPicked = false;
+    SwitchToStation();
+    Run(1.5f);
+    ASSERT_NE(ImGui::FindWindowByName("AugmentPicker"), nullptr) << "a new ship is offered an upgrade";
+    ExpectOnScreen(DrawnWindows(), "the upgrade offer");
+    Keep("upgrade-offer");
+    optionPicked = true;
+
+    SwitchToTransport();
+    Run(5.0f);
+    const std::vector<Box> hud = DrawnWindows();
+    EXPECT_GE(hud.size(), 2u) << "the flight draws its HUD";
+    ExpectOnScreen(hud, "the flight's HUD");
+    Keep("flight");
 }
 
 // The tile buttons' tooltips and the READY button's reasons stay on the screen beside the
