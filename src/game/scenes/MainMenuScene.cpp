@@ -15,12 +15,15 @@
 #include "ui/UiElements.h"
 #include "ui/UiImage.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int LargeTitleWidth = 1800;
 // The dark pool behind the title.
 constexpr const char* TitlePool = "Assets/Logo/imageRadialGradient.png";
 constexpr float ButtonGap = 65.0f;
+constexpr float TitleMargin = 20.0f; // kept free beside and under the title
 const char* const Buttons[] = {"startButton", "continueButton", "creditsButton"};
 const char* const Pictures[] = {"gameTitle", "gameTitleBg"};
 
@@ -69,6 +72,7 @@ void MainMenuScene::BuildUi()
     lastWidth = UiWidth();
     lastHeight = UiHeight();
     settingsButtonEnabled = true;
+    Arrange();
     StartEnterOverlay();
 }
 
@@ -82,7 +86,11 @@ void MainMenuScene::Arrange()
     if (UiImage* title = FindNamed<UiImage>("gameTitle"))
     {
         title->imageFilepath = TitleImage(static_cast<int>(UiWidth()));
-        title->size = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
+        // A UI drawn large in a small window has fewer points than the title: it shrinks to
+        // the width and rises above the buttons rather than run under them.
+        const Vec2f designed = large ? Vec2f{1764.0f, 220.0f} : Vec2f{881.0f, 110.0f};
+        title->size = designed * std::min(1.0f, (UiWidth() - 2.0f * TitleMargin) / designed.x);
+        title->pos.y = std::min(0.0f, y - TitleMargin - title->size.y / 2.0f - UiHeight() / 2.0f);
     }
     if (UiImage* glow = FindNamed<UiImage>("gameTitleBg"))
         glow->size = large ? Vec2f{2160.0f, 1440.0f} : Vec2f{1080.0f, 720.0f};

@@ -14,7 +14,9 @@ using namespace steps;
 // the centres of its controls.
 constexpr int NavX = 487;
 constexpr int OptionsY = 280, AccessibilityY = 345;
-constexpr int OptionX = 1250, FullScreenY = 428, VSyncY = 493;
+constexpr int OptionX = 1250, FullScreenY = 428, VSyncY = 493, UiScaleY = 753;
+// At a UI Scale of 125 % the panel's points are 1.25 pixels: Full screen's button, in pixels.
+constexpr int FullScreenAt125X = 1322, FullScreenAt125Y = 399;
 constexpr int AccessibilityX = 1312, PhotosensitiveY = 557;
 
 nlohmann::json Options(const GameProcess& game)
@@ -57,10 +59,18 @@ TEST(OptionsWalk, OptionsChangedInThePauseMenuAreKeptAcrossTwoStarts)
         ClickAt(AccessibilityX, PhotosensitiveY);
         game.Screenshot("options-walk-2-photosensitive.png");
         ClickAt(NavX, OptionsY);
-        // Last, as the window it leaves is smaller and the menu's controls move with it.
-        ClickAt(OptionX, FullScreenY);
+        // The UI Scale's slider opens under the pointer; a click a little right of its
+        // middle is 125 %, which the UI takes when the button is let go.
+        PointAt(OptionX, UiScaleY);
+        Pause(600ms);
+        Click();
         Pause(1000ms);
-        game.Screenshot("options-walk-3-windowed.png");
+        game.Screenshot("options-walk-3-ui-scale-125.png");
+        EXPECT_EQ(Options(game).value("UIScale", nlohmann::json()), 125);
+        // Last, as the window it leaves is smaller and the menu's controls move with it.
+        ClickAt(FullScreenAt125X, FullScreenAt125Y);
+        Pause(1000ms);
+        game.Screenshot("options-walk-4-windowed.png");
         EXPECT_FALSE(CoversTheScreen()) << "Full screen: Off leaves a window";
 
         const nlohmann::json changed = Options(game);
@@ -82,6 +92,7 @@ TEST(OptionsWalk, OptionsChangedInThePauseMenuAreKeptAcrossTwoStarts)
     EXPECT_EQ(kept.value("VSync", true), false);
     EXPECT_EQ(kept.value("EpilepsyMode", false), true);
     EXPECT_EQ(kept.value("VFX", true), false);
+    EXPECT_EQ(kept.value("UIScale", nlohmann::json()), 125);
     for (const std::string& line : game.TraceLines())
         EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << line;
     EXPECT_EQ(game.Close(), 0);
