@@ -24,7 +24,9 @@ struct ProjectileColliderInfo
     Vec2f current;
     Vec2f previous;
     float radius = 0.0f; // world units
-    // Scratch of CollideProjectiles: the records before this one that it met this frame.
+    // Scratch of CollideProjectiles: the records before this one that it met this frame, and
+    // whether a shot with an owner lies in its cell or the eight around it.
     std::uint32_t earlierMeetings = 0;
+    bool nearOwnedShot = false;
     bool sortedBefore = false; // in the cell order of the last RefreshColliderInfos
 };

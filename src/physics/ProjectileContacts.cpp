@@ -222,36 +222,60 @@ void TryContact(ProjectileColliderInfo& a, ProjectileColliderInfo& b, float dt)
 void CollideProjectiles(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys,
                         std::vector<CellRun>& runs, float dt)
 {
+    // Most records are rocks and mines, ownerless and each alone in its cell: two of them never
+    // meet, so a cell with no shot of an owner in or around it has nothing to test and is
+    // left out. The cells around those shots are marked first.
+    const auto owned = [&records](std::size_t begin, std::size_t end)
+    {
+        for (std::size_t i = begin; i < end; ++i)
+            if (records[i].owner != nullptr)
+                return true;
+        return false;
+    };
     for (ProjectileColliderInfo& record : records)
+    {
         record.earlierMeetings = 0;
-    ForEachCellNeighbourhood(records, keys, runs,
-                             [&](const CellNeighbourhood& around)
-                             {
-                                 // Each pair is tested once, at the turn of its first record in the sorted order;
-                                 // a pair that met is exchanged again at its second record's turn, in the place the
-                                 // pair comes in that turn's order. A record that met no earlier one skips the
-                                 // earlier records of its neighbourhood untested.
-                                 for (std::size_t i = around.own.begin; i < around.own.end; ++i)
-                                 {
-                                     ProjectileColliderInfo& a = records[i];
-                                     for (const auto& column : around.cells)
-                                         for (const CellNeighbourhood::Range& range : column)
-                                             for (std::size_t j = a.earlierMeetings > 0 ? range.begin
-                                                                                        : std::max(range.begin, i + 1);
-                                                  j < range.end; ++j)
-                                             {
-                                                 ProjectileColliderInfo& b = records[j];
-                                                 if (j > i && Meets(a, b, dt))
-                                                 {
-                                                     ++b.earlierMeetings;
-                                                     ExchangeDamage(a, b);
-                                                 }
-                                                 else if (j < i && a.earlierMeetings > 0 && Meets(a, b, dt))
-                                                 {
-                                                     --a.earlierMeetings;
-                                                     ExchangeDamage(a, b);
-                                                 }
-                                             }
-                                 }
-                             });
+        record.nearOwnedShot = false;
+    }
+    ForEachCellNeighbourhood(
+        records, keys, runs,
+        [&records](const CellNeighbourhood& around)
+        {
+            for (const auto& column : around.cells)
+                for (const CellNeighbourhood::Range& range : column)
+                    for (std::size_t j = range.begin; j < range.end; ++j)
+                        records[j].nearOwnedShot = true;
+        },
+        owned);
+    ForEachCellNeighbourhood(
+        records, keys, runs,
+        [&](const CellNeighbourhood& around)
+        {
+            // Each pair is tested once, at the turn of its first record in the sorted order;
+            // a pair that met is exchanged again at its second record's turn, in the place the
+            // pair comes in that turn's order. A record that met no earlier one skips the
+            // earlier records of its neighbourhood untested.
+            for (std::size_t i = around.own.begin; i < around.own.end; ++i)
+            {
+                ProjectileColliderInfo& a = records[i];
+                for (const auto& column : around.cells)
+                    for (const CellNeighbourhood::Range& range : column)
+                        for (std::size_t j = a.earlierMeetings > 0 ? range.begin : std::max(range.begin, i + 1);
+                             j < range.end; ++j)
+                        {
+                            ProjectileColliderInfo& b = records[j];
+                            if (j > i && Meets(a, b, dt))
+                            {
+                                ++b.earlierMeetings;
+                                ExchangeDamage(a, b);
+                            }
+                            else if (j < i && a.earlierMeetings > 0 && Meets(a, b, dt))
+                            {
+                                --a.earlierMeetings;
+                                ExchangeDamage(a, b);
+                            }
+                        }
+            }
+        },
+        [&records](std::size_t begin, std::size_t) { return records[begin].nearOwnedShot; });
 }

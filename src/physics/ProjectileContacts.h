@@ -61,11 +61,13 @@ struct CellNeighbourhood
 };
 
 // Calls visit(const CellNeighbourhood&) for each occupied cell of records sorted by
-// RefreshColliderInfos, in key order. runs is scratch, kept by the caller so that a pass does
-// not allocate.
-template <typename Visit>
+// RefreshColliderInfos, in key order, that wanted(begin, end) takes (given the cell's own
+// records as an index range). runs is scratch, kept by the caller so that a pass does not
+// allocate.
+template <typename Visit, typename Wanted>
 void ForEachCellNeighbourhood(const std::vector<ProjectileColliderInfo>& records,
-                              const std::vector<std::uint64_t>& keys, std::vector<CellRun>& runs, Visit&& visit)
+                              const std::vector<std::uint64_t>& keys, std::vector<CellRun>& runs, Visit&& visit,
+                              Wanted&& wanted)
 {
     // The records of one cell lie side by side; each occupied cell is a run. The runs are
     // visited in key order, so the first neighbour in the row above and in the row below
@@ -81,6 +83,8 @@ void ForEachCellNeighbourhood(const std::vector<ProjectileColliderInfo>& records
     CellNeighbourhood around;
     for (std::size_t run = 0; run < occupied; ++run)
     {
+        if (!wanted(runs[run].begin, runs[run + 1].begin))
+            continue;
         around.own = {runs[run].begin, runs[run + 1].begin};
         const Vec2i cell = records[around.own.begin].cell;
         // The cell's own row: its neighbours there are the runs on either side of it.
@@ -114,6 +118,14 @@ void ForEachCellNeighbourhood(const std::vector<ProjectileColliderInfo>& records
         }
         visit(static_cast<const CellNeighbourhood&>(around));
     }
+}
+
+// The same for every occupied cell.
+template <typename Visit>
+void ForEachCellNeighbourhood(const std::vector<ProjectileColliderInfo>& records,
+                              const std::vector<std::uint64_t>& keys, std::vector<CellRun>& runs, Visit&& visit)
+{
+    ForEachCellNeighbourhood(records, keys, runs, visit, [](std::size_t, std::size_t) { return true; });
 }
 
 // Every contact between records sorted by RefreshColliderInfos, searched in the 3 × 3
