@@ -267,7 +267,9 @@ void GameApp::UiFrameInPoints()
         event.MousePos.PosX = event.MousePos.PosY = -FLT_MAX;
     else
     {
-        if (window == nullptr || windowSize.x <= 0.0f || windowSize.y <= 0.0f)
+        // A pointer that has left stays away until the back-end says it is back.
+        if (window == nullptr || windowSize.x <= 0.0f || windowSize.y <= 0.0f ||
+            (last < 0 && !ImGui::IsMousePosValid(&io.MousePos)))
             return;
         double x = 0.0, y = 0.0;
         glfwGetCursorPos(window, &x, &y);
