@@ -15,9 +15,11 @@
 #include "game/scenes/SceneFlow.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
+#include "game/ships/ShipGrid.h"
 #include "game/ships/build/BuildState.h"
 #include "game/ships/build/DesignFile.h"
 #include "graphics/GraphicsSystem.h"
+#include "graphics/ScreenSpace.h"
 #include "graphics/WindowState.h"
 #include "save/PlayerShipSave.h"
 #include "support/FakePad.h"
@@ -30,6 +32,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -489,6 +492,14 @@ TEST_F(StationGame, APadBuildsWithACursorThatStepsFromCellToCell)
     pad.Tap(1); // B on the port
     EXPECT_NE(ImGui::GetTopMostPopupModal() == nullptr ? ImGui::GetCurrentContext()->OpenPopupStack.Size : 1, 0)
         << "B is the right button: the turret shop";
+    {
+        // It opens by the cursor's cell, not by the hidden pointer of the mouse.
+        const Vec2f port = WorldToScreen(TileToWorld(*ship, {2, 1}));
+        const ImGuiWindow* shop = ImGui::GetCurrentContext()->OpenPopupStack.back().Window;
+        ASSERT_NE(shop, nullptr);
+        EXPECT_LT(std::fabs(shop->Pos.x - port.x), 60.0f) << shop->Pos.x << " for a port at " << port.x;
+        EXPECT_LT(std::fabs(shop->Pos.y - port.y), 60.0f) << shop->Pos.y << " for a port at " << port.y;
+    }
     game.CaptureFrame().Keep("station-pad-turret-shop.png");
     pad.Tap(1); // B again, off the shop: it closes as a click elsewhere would
 

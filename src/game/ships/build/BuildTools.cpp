@@ -203,7 +203,7 @@ void TurretShopping(BuildTarget& target, const InputFrame& input)
     const auto it = target.ship.buildings.find(cell);
     const bool onPort = it != target.ship.buildings.end() && it->second.type == BuildingType::AttachmentPort;
     if (state.buildMode && onPort && input.MouseFree() && input.MouseClicked(MouseButton::Right))
-        state.turretShop.Open(cell, input.Down(Key::LeftAlt));
+        state.turretShop.Open(cell, input.Down(Key::LeftAlt), input.cursor);
     if (state.buildMode)
         state.turretShop.Draw(target);
 

@@ -11,6 +11,7 @@
 #include "ui/UiTexture.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <array>
 #include <string>
@@ -110,11 +111,14 @@ void DrawTurretTooltip(std::string_view name)
     ImGui::EndTooltip();
 }
 
-void TurretShop::Open(Vec2i cell, bool developerList)
+void TurretShop::Open(Vec2i cell, bool developerList, Vec2f at)
 {
     port = cell;
     freeList = developerList;
     ImGui::OpenPopup(PopupName);
+    // The UI library would place it by its own pointer (or, on the pad, by the button its
+    // focus last stood on); from the frame's pointer it still keeps the shop on the screen.
+    ImGui::GetCurrentContext()->OpenPopupStack.back().OpenPopupPos = {at.x, at.y};
 }
 
 void TurretShop::Draw(BuildTarget& target)

@@ -29,8 +29,9 @@ class TurretShop
 public:
     static constexpr const char* PopupName = "ShowTurretsPopup";
 
-    // freeList: the developer list of every turret, mounted free.
-    void Open(Vec2i port, bool freeList);
+    // Opens at the frame's pointer (the mouse's, or the pad's cell cursor), in the UI's
+    // points. freeList: the developer list of every turret, mounted free.
+    void Open(Vec2i port, bool freeList, Vec2f at);
     void Draw(BuildTarget& target);
 
 private:
