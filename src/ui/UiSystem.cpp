@@ -22,25 +22,28 @@ constexpr float CursorHalfSize = 25.0f;
 
 constexpr float NoticeSeconds = 8.0f;
 
-// A red banner centred across the screen with its top at top; returns where the next one
-// may start below it. The UI library draws with programs of its own, so it shows even when
+// A banner centred across the screen with its top at top, red for a problem and the deep
+// teal of the game's panels for what an action did; returns where the next one may start
+// below it. The UI library draws with programs of its own, so it shows even when
 // the world's programs did not build.
-float DrawBanner(const std::string& line, float top)
+float DrawBanner(const std::string& line, float top, UiSystem::NoticeKind kind = UiSystem::NoticeKind::Problem)
 {
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const ImVec2 text = ImGui::CalcTextSize(line.c_str());
     const float pad = 12.0f;
     const float x = std::max(0.0f, (UiWidth() - text.x) * 0.5f);
     const float bottom = top + pad * 2.0f + text.y;
-    draw->AddRectFilled({x - pad, top}, {x + text.x + pad, bottom}, IM_COL32(150, 24, 24, 235), 6.0f);
+    const ImU32 fill = kind == UiSystem::NoticeKind::Problem ? IM_COL32(150, 24, 24, 235) : IM_COL32(14, 70, 84, 235);
+    draw->AddRectFilled({x - pad, top}, {x + text.x + pad, bottom}, fill, 6.0f);
     draw->AddText({x, top + pad}, IM_COL32(255, 240, 230, 255), line.c_str());
     return bottom + pad * 0.5f;
 }
 }
 
-void UiSystem::ShowNotice(std::string text)
+void UiSystem::ShowNotice(std::string text, NoticeKind kind)
 {
     notice = std::move(text);
+    noticeKind = kind;
     noticeSeconds = NoticeSeconds;
 }
 
@@ -126,7 +129,7 @@ void UiSystem::Draw()
     if (!shaders.problem.empty())
         top = DrawBanner(shaders.problem, top);
     if (!notice.empty())
-        DrawBanner(notice, top);
+        DrawBanner(notice, top, noticeKind);
     ImGuiIO& io = ImGui::GetIO();
     io.MouseDrawCursor = false;
     // A player on the pad has no pointer; it shows again once the mouse moves.

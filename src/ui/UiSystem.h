@@ -37,9 +37,17 @@ public:
 
     const std::string& CursorPath() const { return cursorPath; }
 
+    // What a notice tells: something that went wrong (red), or what an action did.
+    enum class NoticeKind
+    {
+        Problem,
+        Done,
+    };
+
     // Shows a line across the top of the screen for a few seconds, over every scene: what
-    // went wrong that the player must know of (a save that failed) and what happens now.
-    void ShowNotice(std::string text);
+    // went wrong that the player must know of (a save that failed) and what happens now, or
+    // what an action the player took did.
+    void ShowNotice(std::string text, NoticeKind kind = NoticeKind::Problem);
     // The line shown now; empty when none is.
     const std::string& Notice() const { return notice; }
 
@@ -55,5 +63,6 @@ private:
 
     std::string cursorPath;
     std::string notice;
+    NoticeKind noticeKind = NoticeKind::Problem;
     float noticeSeconds = 0.0f; // left to show it
 };

@@ -76,7 +76,8 @@ void SaveTheShip(DesignsWindow& window)
     if (hull == nullptr)
         return;
     if (const std::optional<std::string> path = SaveDesign(*hull, buildState.plan))
-        UiSystem::Get().ShowNotice("The design is saved as " + std::filesystem::path(*path).stem().string() + ".");
+        UiSystem::Get().ShowNotice("The design is saved as " + std::filesystem::path(*path).stem().string() + ".",
+                                   UiSystem::NoticeKind::Done);
     else
         UiSystem::Get().ShowNotice("The design could not be saved.");
     window.stale = true;
@@ -151,7 +152,8 @@ void UseDesign(const std::string& path)
     }
     buildState.plan = PlanOf(*read.design);
     TraceFormat("The design {} is the plan now", name);
-    UiSystem::Get().ShowNotice("The design " + name + " is the plan: Build plan buys it as money allows.");
+    UiSystem::Get().ShowNotice("The design " + name + " is the plan: Build plan buys it as money allows.",
+                               UiSystem::NoticeKind::Done);
 }
 
 void UseDroppedDesigns(std::vector<std::string>& dropped)

@@ -384,7 +384,15 @@ TEST_F(StationGame, APlanIsDrawnFreeBuiltByTheKeyAndKeptWithTheShip)
     EXPECT_NE(UiSystem::Get().Notice().find("Built 2 planned tiles; the rest of the plan would cost $20"),
               std::string::npos)
         << UiSystem::Get().Notice();
-    game.CaptureFrame().Keep("station-plan-built.png");
+    {
+        game.StepFrames(1); // the frame that draws it
+        const GameHarness::Image frame = game.CaptureFrame();
+        frame.Keep("station-plan-built.png");
+        // What an action did is told in the panels' teal, not in the red of a problem.
+        const std::uint32_t banner = frame.Pixel(frame.width / 2, 18);
+        EXPECT_LT(banner >> 24 & 0xFF, 60u) << std::hex << banner;
+        EXPECT_GT(banner >> 8 & 0xFF, 60u) << std::hex << banner << ": a teal banner across the top";
+    }
 
     ASSERT_EQ(SavePlayerShip(), std::nullopt);
     buildState.plan.clear();

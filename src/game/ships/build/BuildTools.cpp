@@ -139,7 +139,7 @@ void BuildThePlan(BuildTarget& target)
             "; the rest of the plan would cost $" + std::to_string(static_cast<long long>(std::ceil(built.restCost)));
     else
         line += "; the plan is built";
-    UiSystem::Get().ShowNotice(line + ".");
+    UiSystem::Get().ShowNotice(line + ".", UiSystem::NoticeKind::Done);
 }
 
 // A refused mirror half is said once an action: a pencil stroke that keeps crossing cells

@@ -1,5 +1,6 @@
 #include "game/ships/build/TurretShop.h"
 
+#include "engine/FrameState.h"
 #include "game/ships/PlayerShipController.h"
 #include "game/ships/Ship.h"
 #include "game/ships/build/BuildEdits.h"
@@ -11,8 +12,8 @@
 #include "ui/UiTexture.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -115,16 +116,24 @@ void TurretShop::Open(Vec2i cell, bool developerList, Vec2f at)
 {
     port = cell;
     freeList = developerList;
+    openAt = at;
     ImGui::OpenPopup(PopupName);
-    // The UI library would place it by its own pointer (or, on the pad, by the button its
-    // focus last stood on); from the frame's pointer it still keeps the shop on the screen.
-    ImGui::GetCurrentContext()->OpenPopupStack.back().OpenPopupPos = {at.x, at.y};
 }
 
 void TurretShop::Draw(BuildTarget& target)
 {
+    // The UI library would place it by its own pointer, which a player on the pad has left
+    // somewhere else: it goes by the frame's pointer, kept on the screen once its size is
+    // known.
+    if (ImGui::IsPopupOpen(PopupName))
+        ImGui::SetNextWindowPos({std::clamp(openAt.x, 0.0f, std::max(0.0f, UiWidth() - shownSize.x)),
+                                 std::clamp(openAt.y, 0.0f, std::max(0.0f, UiHeight() - shownSize.y))});
     if (!ImGui::BeginPopup(PopupName))
+    {
+        shownSize = {};
         return;
+    }
+    shownSize = {ImGui::GetWindowWidth(), ImGui::GetWindowHeight()};
     const auto it = target.ship.buildings.find(port);
     // The port went away (an undo, say) while the shop was open.
     if (it == target.ship.buildings.end() || it->second.type != BuildingType::AttachmentPort)

@@ -37,4 +37,6 @@ public:
 private:
     Vec2i port;
     bool freeList = false;
+    Vec2f openAt;
+    Vec2f shownSize; // the open shop's, from its last frame
 };
