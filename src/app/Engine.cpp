@@ -41,7 +41,7 @@ Engine::Engine()
     AddSystem(GraphicsSystem::Get());
     AddSystem(CameraManager::Get());
     AddSystem(InputSystem::Get());
-    InputSystem::Get().toWorld = [](Vec2f cursor) { return ScreenToWorld(PointToPixel(cursor), screenWidth, screenHeight); };
+    InputSystem::Get().toWorld = PointToWorld;
     AddSystem(AudioSystem::Get());
     AddSystem(ParticleManager::Get());
     AddSystem(SceneSystem::Get());

@@ -36,9 +36,14 @@ Vec2f PointToPixel(Vec2f point)
     return {point.x * uiScale, point.y * uiScale};
 }
 
+Vec2f PointToWorld(Vec2f point)
+{
+    return ScreenToWorld(PointToPixel(point), screenWidth, screenHeight);
+}
+
 Vec2f ScreenToWorld()
 {
-    return ScreenToWorld(PointToPixel(InputSystem::Get().Frame().cursor), screenWidth, screenHeight);
+    return PointToWorld(InputSystem::Get().Frame().cursor);
 }
 
 Vec2f WorldToScreen(Vec2f world)

@@ -10,6 +10,8 @@
 Vec2f ScreenToWorld(Vec2f cursor, int width, int height);
 // The window pixel under a UI point (the cursor, an element's corner).
 Vec2f PointToPixel(Vec2f point);
+// The world point under a UI point on the current screen.
+Vec2f PointToWorld(Vec2f point);
 // The same for this frame's cursor (in UI points) and the current screen size.
 Vec2f ScreenToWorld();
 // The UI point (origin top left) where a world point is seen through the current camera:

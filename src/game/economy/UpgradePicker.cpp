@@ -81,8 +81,7 @@ bool RunUpgradePicker(AugmentList& record, UpgradePickerState& state)
     }
 
     InitButtonSounds();
-    ImGui::SetNextWindowPos(ImVec2(UiWidth() * 0.5f, UiHeight() * 0.5f),
-                            ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowPos(ImVec2(UiWidth() * 0.5f, UiHeight() * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     // The offer waits for an answer: a player on the pad is in it at once.
     if (InputSystem::Get().Frame().padInUse)
         ImGui::SetNextWindowFocus();

@@ -60,9 +60,9 @@ void CreditsScene::Init()
         EntityManager::Get().MakeEntity(sky, "");
     BuildUi();
     PlaySong("Room To Grow");
-    if (Entity* prompt = CreateFloatingText("CreditsContinueText", "Press Space to Continue...", "C", 0.0f,
-                                            UiHeight() * 0.5f, true, {0.85f, 0.95f, 1.0f, 0.0f},
-                                            "PixelOperatorMono@28"))
+    if (Entity* prompt =
+            CreateFloatingText("CreditsContinueText", "Press Space to Continue...", "C", 0.0f, UiHeight() * 0.5f, true,
+                               {0.85f, 0.95f, 1.0f, 0.0f}, "PixelOperatorMono@28"))
         prompt->GetComponent<UiFloatingText>()->textColor.a = 0.0f;
 }
 

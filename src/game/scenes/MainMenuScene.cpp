@@ -58,17 +58,13 @@ void MainMenuScene::Init()
 void MainMenuScene::BuildUi()
 {
     // Elements stack in the order they are made: the pictures first, under the buttons.
-    const bool large = UiWidth() >= static_cast<float>(LargeTitleWidth);
-    // The pool is soft all over: on a large screen the one picture is stretched to twice its
-    // size rather than kept twice as large (12 MB of pixels).
-    CreateImage("gameTitleBg", TitlePool, "C", 0.0f, 0.0f, large ? 2160.0f : 1080.0f, large ? 1440.0f : 720.0f);
-    CreateImage("gameTitle", TitleImage(static_cast<int>(UiWidth())), "C", 0.0f, 0.0f, large ? 1764.0f : 881.0f,
-                large ? 220.0f : 110.0f);
+    // Arrange gives them their sizes and rows.
+    CreateImage("gameTitleBg", TitlePool, "C", 0.0f, 0.0f, 0.0f, 0.0f);
+    CreateImage("gameTitle", TitleImage(static_cast<int>(UiWidth())), "C", 0.0f, 0.0f, 0.0f, 0.0f);
     const ButtonStyle style = MenuButtonStyle();
-    const float y = FirstButtonY();
-    CreateButton("startButton", "New Game", StartNewGame, "T", 0.0f, y, 200.0f, 50.0f, style);
-    CreateButton("continueButton", "Continue", GoToStation, "T", 0.0f, y + ButtonGap, 200.0f, 50.0f, style);
-    CreateButton("creditsButton", "Credits", GoToCredits, "T", 0.0f, y + 2.0f * ButtonGap, 200.0f, 50.0f, style);
+    CreateButton("startButton", "New Game", StartNewGame, "T", 0.0f, 0.0f, 200.0f, 50.0f, style);
+    CreateButton("continueButton", "Continue", GoToStation, "T", 0.0f, 0.0f, 200.0f, 50.0f, style);
+    CreateButton("creditsButton", "Credits", GoToCredits, "T", 0.0f, 0.0f, 200.0f, 50.0f, style);
     lastWidth = UiWidth();
     lastHeight = UiHeight();
     settingsButtonEnabled = true;
@@ -92,6 +88,8 @@ void MainMenuScene::Arrange()
         title->size = designed * std::min(1.0f, (UiWidth() - 2.0f * TitleMargin) / designed.x);
         title->pos.y = std::min(0.0f, y - TitleMargin - title->size.y / 2.0f - UiHeight() / 2.0f);
     }
+    // The pool is soft all over: on a large screen the one picture is stretched to twice its
+    // size rather than kept twice as large (12 MB of pixels).
     if (UiImage* glow = FindNamed<UiImage>("gameTitleBg"))
         glow->size = large ? Vec2f{2160.0f, 1440.0f} : Vec2f{1080.0f, 720.0f};
     if (Entity* stars = EntityManager::Get().FindEntity("StarEmitter"); stars != nullptr && currentCamera != nullptr)

@@ -20,9 +20,9 @@
 #include "graphics/WindowState.h"
 #include "ui/ButtonStyles.h"
 #include "ui/UiButton.h"
-#include "ui/UiScale.h"
 #include "ui/UiElements.h"
 #include "ui/UiFloatingText.h"
+#include "ui/UiScale.h"
 #include "ui/UiSystem.h"
 
 #include <imgui.h>

@@ -231,8 +231,7 @@ void TransportScene::AskToSkipTutorial()
         ImGui::OpenPopup(SkipPopup);
     const ImVec2 size{560.0f, 200.0f};
     ImGui::SetNextWindowSize(size);
-    ImGui::SetNextWindowPos({UiWidth() * 0.5f, UiHeight() * 0.5f},
-                            ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowPos({UiWidth() * 0.5f, UiHeight() * 0.5f}, ImGuiCond_Always, {0.5f, 0.5f});
     if (!ImGui::BeginPopupModal(SkipPopup, nullptr,
                                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings))
         return;
@@ -346,8 +345,7 @@ void TransportScene::DrawBoostBar(Entity& player) const
     if (m == 0.0f)
         return;
     const float f = t < 0.0f ? t / -c : t / m;
-    ImGui::SetNextWindowPos(
-        {UiWidth() * 0.5f - 200.0f, UiHeight() - 50.0f - 20.0f});
+    ImGui::SetNextWindowPos({UiWidth() * 0.5f - 200.0f, UiHeight() - 50.0f - 20.0f});
     ImGui::PushStyleColor(ImGuiCol_PlotHistogram,
                           f < 1.0f ? ImVec4{0.0f, 1.0f, 1.0f, 0.5f} : ImVec4{0.0f, 1.0f, 1.0f, 0.9f});
     ImGui::PushStyleColor(ImGuiCol_FrameBg, {0.0f, 0.0f, 0.0f, 0.6f});

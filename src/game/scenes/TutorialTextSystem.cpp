@@ -30,8 +30,7 @@ void TutorialTextSystem::Draw()
     if (!show)
         return;
     const ImVec2 size{400.0f * windowScale, 100.0f * windowScale};
-    ImGui::SetNextWindowPos({(UiWidth() - size.x) / 2.0f,
-                             UiHeight() - 25.0f * windowScale - size.y});
+    ImGui::SetNextWindowPos({(UiWidth() - size.x) / 2.0f, UiHeight() - 25.0f * windowScale - size.y});
     ImGui::SetNextWindowSize(size);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing;

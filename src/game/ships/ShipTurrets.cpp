@@ -50,7 +50,7 @@ void UpdateShipTurrets(Entity& owner, Ship& ship, float dt)
             {
                 // The pad aims with its stick, the mouse with the pointer.
                 const InputFrame& input = InputSystem::Get().Frame();
-                cursor = input.padInUse ? ScreenToWorld(PointToPixel(input.padAimCursor), screenWidth, screenHeight) : ScreenToWorld();
+                cursor = input.padInUse ? PointToWorld(input.padAimCursor) : ScreenToWorld();
                 cursorRead = true;
             }
             turret.rotation = std::atan2(at.position.x - cursor.x, at.position.y - cursor.y) + Pi - transform->rotation;
