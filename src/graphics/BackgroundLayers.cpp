@@ -7,6 +7,7 @@
 #include "graphics/PostProcessor.h"
 #include "graphics/Shader.h"
 #include "graphics/ShaderPrograms.h"
+#include "graphics/SparseImage.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WindowState.h"
@@ -46,6 +47,15 @@ float CoveringSize()
     const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
     const float zoomMax = currentCamera != nullptr ? currentCamera->zoomMax : 1.0f;
     return Finite(std::sqrt(2.0f * longest * longest) * zoomMax);
+}
+
+// Half the world box the view may show, whatever the camera's turn: half its diagonal each
+// way.
+Vec2f ViewReach()
+{
+    const float half = 0.5f * std::hypot(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) *
+                       currentCamera->currentZoom / std::max(windowScale, 1e-6f);
+    return {half, half};
 }
 
 // A factor that divides must not be zero (or not a number): such a layer simply does not
@@ -94,6 +104,20 @@ struct LayerDraw
             return;
         const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
         const float g = Finite(longest / (static_cast<float>(grid.gridPixelSize) / currentCamera->zoomMax));
+        // A repeating layer of a mostly clear picture (stars, dust) draws only its blocks
+        // that hold colour within the view, where that costs less; turned, it draws whole.
+        if (layer.doesRepeat && layer.rotation == 180.0f)
+            if (const SparseImage* sparse = GetSparseImage(*grid.gridTexture))
+            {
+                const float pixelsPerUnit = windowScale * worldScale / std::max(currentCamera->currentZoom, 1e-6f);
+                if (SparseDrawPays(*sparse, SparseBlockSize(*sparse, layer.size, {g, g}).x * pixelsPerUnit))
+                {
+                    const Vec2f reach = ViewReach();
+                    DrawSparseRepeat(*sparse, layer.position, layer.size, {g, g}, layer.uvOffset + Vec2f{1.0f, 1.0f},
+                                     layer.tint, currentCamera->position - reach, currentCamera->position + reach);
+                    return;
+                }
+            }
         DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
                    *grid.gridTexture, {g, g}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
     }

@@ -229,7 +229,7 @@ void CameraManager::Step(const CameraInput& input, float u, float d)
 
     const Mat4 projView = ComputeProjView();
     for (unsigned program : {shaders.color, shaders.texture, shaders.particle, shaders.instancedTexture,
-                             shaders.projectile, shaders.clouds, shaders.poison})
+                             shaders.projectile, shaders.clouds, shaders.poison, shaders.sparseBlocks})
         SetUniform(program, "projView", projView);
     if (GlReady())
         glUseProgram(0);

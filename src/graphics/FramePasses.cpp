@@ -62,6 +62,7 @@ void RenderUiPass()
         return;
     }
 
+    uiTarget.Fit(screenWidth, screenHeight);
     uiTarget.Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);

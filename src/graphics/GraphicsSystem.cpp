@@ -91,6 +91,10 @@ void OpenWindow()
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // Nothing is depth- or stencil-tested; without them the window's buffers take half the
+    // memory on a software renderer.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     // The desktop's menu entry names this class, so the running game shows under its icon.
     glfwWindowHintString(GLFW_X11_CLASS_NAME, "Quillane");
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "quillane");
@@ -256,7 +260,6 @@ void OnFramebufferResize(GLFWwindow*, int width, int height)
     glViewport(0, 0, width, height);
     const Vec2i world = WorldPictureSize(width, height, worldScale);
     worldTarget.Fit(world.x, world.y);
-    uiTarget.Fit(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowScale = WindowScaleFor(width, height, initialWidth, initialHeight);
     SetWindowDimUniforms();
@@ -264,6 +267,6 @@ void OnFramebufferResize(GLFWwindow*, int width, int height)
 
 void SetWindowDimUniforms()
 {
-    for (unsigned program : {shaders.instancedTexture, shaders.projectile, shaders.particle})
+    for (unsigned program : {shaders.instancedTexture, shaders.projectile, shaders.particle, shaders.sparseBlocks})
         SetUniform(program, "windowDim", windowScale);
 }

@@ -32,7 +32,7 @@ void PostProcessor::Init()
         return;
     const Vec2i world = WorldPictureSize(screenWidth, screenHeight, worldScale);
     worldTarget.Create(world.x, world.y);
-    uiTarget.Create(screenWidth, screenHeight);
+    uiTarget = RenderTarget{};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Covers clip space exactly; the negative v maps the target's image upright.
     screenQuad = GetQuadMesh({1.0f, 1.0f}, {1.0f, -1.0f});

@@ -1,12 +1,12 @@
 #pragma once
 
-// An off-screen framebuffer: RGBA8 colour texture (linear filtering) plus a depth
-// renderbuffer that only completes the framebuffer; depth testing is never on.
+// An off-screen framebuffer: an RGBA8 colour texture (linear filtering) and nothing else;
+// nothing is depth-tested, and a depth buffer would cost the software renderer as much
+// memory as the colour.
 struct RenderTarget
 {
     unsigned framebuffer = 0;
     unsigned colorTexture = 0;
-    unsigned depthBuffer = 0;
     int width = 0;
     int height = 0;
 
@@ -22,4 +22,5 @@ struct RenderTarget
 };
 
 extern RenderTarget worldTarget;
+// The UI's own picture, made the first time a colour filter needs it.
 extern RenderTarget uiTarget;

@@ -20,6 +20,7 @@ void BuildShaderPrograms(bool bindless)
         LoadShaderProgram("Particle", bindless ? "BindlessInstanced" : "InstancedUnits", "", &shaders.problem);
     shaders.projectile =
         LoadShaderProgram("Projectile", bindless ? "BindlessInstanced" : "InstancedUnits", "", &shaders.problem);
+    shaders.sparseBlocks = LoadShaderProgram("SparseBlocks", "Texture", "", &shaders.problem);
     if (!bindless)
     {
         BindImageUnitsUniform(shaders.particle);

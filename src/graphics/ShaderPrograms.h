@@ -16,6 +16,7 @@ struct ShaderPrograms
     unsigned poison = 0;
     unsigned particle = 0;
     unsigned projectile = 0;
+    unsigned sparseBlocks = 0; // the blocks of a mostly clear repeating picture
     // What went wrong with the first program that failed to build, for the screen; empty
     // when every program built.
     std::string problem;
@@ -23,7 +24,7 @@ struct ShaderPrograms
 
 extern ShaderPrograms shaders;
 
-// Builds all ten programs in their fixed order. The instanced particle and projectile
+// Builds all eleven programs in their fixed order. The instanced particle and projectile
 // programs sample per-instance bindless textures where the driver offers them, and
 // otherwise read up to sixteen texture units.
 void BuildShaderPrograms(bool bindless);

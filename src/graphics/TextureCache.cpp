@@ -5,9 +5,11 @@
 #include "graphics/GlContext.h"
 #include "graphics/WindowState.h"
 
+#include <png.h>
 #include <stb_image.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -24,22 +26,6 @@ constexpr std::array<unsigned char, 16> PlaceholderPixels = {
     255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255,
 };
 
-struct DecodedImage
-{
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-
-    ~DecodedImage() { stbi_image_free(pixels); }
-};
-
-bool Decode(const std::string& path, DecodedImage& image)
-{
-    int channels = 0;
-    image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-    return image.pixels != nullptr;
-}
-
 // The header alone says whether the file is an image, without decoding the pixels.
 bool LooksLikeImage(const std::string& path)
 {
@@ -49,13 +35,13 @@ bool LooksLikeImage(const std::string& path)
 
 void Upload(const Texture& texture)
 {
-    DecodedImage image;
-    if (texture.showsErrorImage || !Decode(texture.filename, image))
+    DecodedPixels image;
+    if (texture.showsErrorImage || !DecodeImageFile(texture.filename, image))
     {
         // A header that promised an image over pixels that do not decode is reported here.
         if (!texture.showsErrorImage)
             Trace("  [Error] Filepath - %s is not a valid texture", texture.filename.c_str());
-        Decode(ErrorTexturePath, image);
+        DecodeImageFile(ErrorTexturePath, image);
     }
     const unsigned char* pixels = image.pixels != nullptr ? image.pixels : PlaceholderPixels.data();
     const int width = image.pixels != nullptr ? image.width : 2;
@@ -80,6 +66,45 @@ void Upload(const Texture& texture)
     texture.uploaded = true;
     texture.uploadedBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
+}
+
+void DecodedPixels::Free()
+{
+    if (fromStb)
+        stbi_image_free(pixels);
+    else
+        std::free(pixels);
+    pixels = nullptr;
+    width = height = 0;
+}
+
+bool DecodeImageFile(const std::string& path, DecodedPixels& image)
+{
+    image.Free();
+    // A PNG is read row by row straight into the pixels: the other decoder inflates the
+    // whole file beside them first, which for a 2048 × 2048 star field doubles the memory
+    // the start-up peaks at.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) != 0)
+    {
+        png.format = PNG_FORMAT_RGBA;
+        const std::size_t bytes = PNG_IMAGE_SIZE(png);
+        auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
+        if (pixels != nullptr && png_image_finish_read(&png, nullptr, pixels, 0, nullptr) != 0)
+        {
+            image.pixels = pixels;
+            image.width = static_cast<int>(png.width);
+            image.height = static_cast<int>(png.height);
+            return true;
+        }
+        std::free(pixels);
+        png_image_free(&png);
+    }
+    int channels = 0;
+    image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    image.fromStb = true;
+    return image.pixels != nullptr;
 }
 
 std::uint32_t BoundName(const Texture& texture)

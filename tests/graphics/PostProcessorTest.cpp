@@ -286,7 +286,11 @@ TEST_F(PostGame, ASoftwareRendererDrawsTheWorldAtHalfSizeAndStillFillsTheWindow)
     const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     EXPECT_EQ(worldScale, IsSoftwareRenderer(renderer) ? 0.5f : 1.0f) << renderer;
     EXPECT_EQ(Vec2i(worldTarget.width, worldTarget.height), WorldPictureSize(screenWidth, screenHeight, worldScale));
-    EXPECT_EQ(Vec2i(uiTarget.width, uiTarget.height), Vec2i(screenWidth, screenHeight));
+    // The UI's own picture is made only once a colour filter asks for it.
+    if (colorBlindMode < 1 || colorBlindMode > 3)
+    {
+        EXPECT_EQ(uiTarget.framebuffer, 0u) << "no colour filter has been on";
+    }
 
     // The test card's six bands reach across the whole window at any world size.
     PostProcessor::Get().ClearDecorativeEffects();
