@@ -111,12 +111,33 @@ bool WritePng(std::vector<unsigned char>& out, png_bytepp rows, png_uint_32 widt
     return true;
 }
 
+// Whether every chunk up to the end one lies within the bytes. libpng takes a chunk's
+// length on trust and allocates it before reading, so a damaged length of a few bytes'
+// file had it ask for hundreds of megabytes.
+bool ChunksFitTheBytes(const std::vector<unsigned char>& bytes)
+{
+    std::size_t at = 8;
+    while (bytes.size() - at >= 12)
+    {
+        const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                                   (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+        if (length > bytes.size() - at - 12)
+            return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0)
+            return true;
+        at += length + 12;
+    }
+    return false;
+}
+
 // The design's text chunk, copied into text; the problem when the bytes are no PNG the game
 // will read, or hold no design.
 std::string ReadChunk(const std::vector<unsigned char>& bytes, std::string& text)
 {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
         return "it is not a PNG picture";
+    if (!ChunksFitTheBytes(bytes))
+        return "the picture is damaged or too large (a part of it runs past the end of the file)";
     PngErrors errors;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
     if (png == nullptr)

@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -63,6 +64,14 @@ std::vector<unsigned char> Claiming(std::vector<unsigned char> png, std::uint32_
     put(29, static_cast<std::uint32_t>(crc32(0, &png[12], 17)));
     return png;
 }
+
+// The chunk after the IHDR says it is this long: the reader must not take it at its word.
+std::vector<unsigned char> ClaimingChunk(std::vector<unsigned char> png, std::uint32_t length)
+{
+    for (int i = 0; i < 4; ++i)
+        png[33 + i] = static_cast<unsigned char>(length >> (24 - 8 * i));
+    return png;
+}
 }
 
 TEST_F(DesignFile, ADesignComesBackFromItsPictureAsItWasWritten)
@@ -112,6 +121,8 @@ TEST_F(DesignFile, ADamagedOrHostileFileIsRefusedWithItsReason)
          "the picture is damaged or too large"},
         {"a stream cut short", std::vector<unsigned char>(valid.begin(), valid.begin() + 40),
          "the picture is damaged or too large"},
+        {"a chunk claiming a gigabyte in a small file", ClaimingChunk(valid, 1u << 30),
+         "the picture is damaged or too large"},
     };
     for (const Case& c : cases)
     {
@@ -119,6 +130,22 @@ TEST_F(DesignFile, ADamagedOrHostileFileIsRefusedWithItsReason)
         EXPECT_FALSE(read.design) << c.what;
         EXPECT_EQ(read.problem.rfind(c.problem, 0), 0u) << c.what << ": " << read.problem;
     }
+}
+
+// A few bytes' file may not make the reader ask for what its damaged lengths claim.
+TEST_F(DesignFile, ADamagedLengthDoesNotMakeTheReaderTakeTheMemoryItClaims)
+{
+    const auto peakKilobytes = []
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const std::vector<unsigned char> valid = DesignPng(Sample(), {}, 0, 0);
+    const long before = peakKilobytes();
+    for (const std::uint32_t length : {1u << 28, 1u << 30, 0x7FFFFFFFu})
+        EXPECT_FALSE(ReadDesignPng(ClaimingChunk(valid, length), Radius).design) << length;
+    EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
 }
 
 // A picture with no design chunk at all, such as the game's own icon.
