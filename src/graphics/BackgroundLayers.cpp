@@ -65,15 +65,40 @@ bool Divides(float factor)
     return factor != 0.0f && std::isfinite(factor);
 }
 
+// Where a layer's quad is drawn and how its picture is shifted on it.
+struct Placement
+{
+    Vec2f position;
+    Vec2f uvOffset;
+};
+
+// A repeating layer's picture repeats without end, but its quad is only as large as the
+// widest view; one that moves with parallax runs from the camera faster than the camera
+// moves (the far stars at 2.4 times) and left the view empty a few thousand units into a
+// flight of 35,000. It is drawn at the camera instead, its picture shifted by as much, so
+// every star lands where the layer's own place puts it. Any other layer is drawn where it is.
+Placement Place(const BackgroundLayer& layer, Vec2f uvScale)
+{
+    const Vec2f offset = layer.uvOffset + Vec2f{1.0f, 1.0f};
+    if (!layer.doesRepeat || currentCamera == nullptr || !(layer.size.x > 0.0f) || !(layer.size.y > 0.0f))
+        return {layer.position, offset};
+    // With the quad turned half a circle, a world point w shows the picture at
+    // u = offset.x + scale.x (1/2 - (w.x - p.x) / s.x), v = offset.y + scale.y (1/2 + (w.y - p.y) / s.y).
+    const Vec2f c = currentCamera->position;
+    return {c, Finite(Vec2f{offset.x + uvScale.x * (layer.position.x - c.x) / layer.size.x,
+                            offset.y + uvScale.y * (c.y - layer.position.y) / layer.size.y})};
+}
+
 struct LayerDraw
 {
     const BackgroundLayer& layer;
 
     void operator()(const TextureImage& image) const
     {
+        const Placement at = Place(layer, {1.0f, 1.0f});
         if (image.texture != nullptr)
-            DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
-                       *image.texture, {1.0f, 1.0f}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+            DrawMeshUv(shaders.texture, at.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                       *image.texture, {1.0f, 1.0f}, at.uvOffset, layer.tint);
     }
 
     void operator()(const PlanetImage& planet) const
@@ -104,6 +129,7 @@ struct LayerDraw
             return;
         const float longest = static_cast<float>(std::max(screenWidth, screenHeight));
         const float g = Finite(longest / (static_cast<float>(grid.gridPixelSize) / currentCamera->zoomMax));
+        const Placement at = Place(layer, {g, g});
         // A repeating layer of a mostly clear picture (stars, dust) draws only its blocks
         // that hold colour within the view, where that costs less; turned, it draws whole.
         if (layer.doesRepeat && layer.rotation == 180.0f)
@@ -113,20 +139,21 @@ struct LayerDraw
                 if (SparseDrawPays(*sparse, SparseBlockSize(*sparse, layer.size, {g, g}).x * pixelsPerUnit))
                 {
                     const Vec2f reach = ViewReach();
-                    DrawSparseRepeat(*sparse, layer.position, layer.size, {g, g}, layer.uvOffset + Vec2f{1.0f, 1.0f},
-                                     layer.tint, currentCamera->position - reach, currentCamera->position + reach);
+                    DrawSparseRepeat(*sparse, at.position, layer.size, {g, g}, at.uvOffset, layer.tint,
+                                     currentCamera->position - reach, currentCamera->position + reach);
                     return;
                 }
             }
-        DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
-                   *grid.gridTexture, {g, g}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+        DrawMeshUv(shaders.texture, at.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                   *grid.gridTexture, {g, g}, at.uvOffset, layer.tint);
     }
 
     void operator()(const NebulaImage& nebula) const
     {
+        const Placement at = Place(layer, {1.0f, 1.0f});
         if (nebula.selected && nebula.nebulaTexture != nullptr)
-            DrawMeshUv(shaders.texture, layer.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
-                       *nebula.nebulaTexture, {1.0f, 1.0f}, layer.uvOffset + Vec2f{1.0f, 1.0f}, layer.tint);
+            DrawMeshUv(shaders.texture, at.position, layer.size, layer.rotation * RadiansPerDegreeF, *layer.mesh,
+                       *nebula.nebulaTexture, {1.0f, 1.0f}, at.uvOffset, layer.tint);
     }
 
     void operator()(const FogImage& fog) const
@@ -162,10 +189,11 @@ struct LayerDraw
     // paints the layer itself (fog, poison).
     void PlaceOnLayer(unsigned program) const
     {
+        const Placement at = Place(layer, {1.0f, 1.0f});
         SetUniform(program, "world",
-                   WorldMatrix(layer.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
+                   WorldMatrix(at.position, layer.size, layer.rotation * RadiansPerDegreeF, windowScale));
         SetUniform(program, "uvScale", Vec2f{1.0f, 1.0f});
-        SetUniform(program, "uvTransl", layer.uvOffset + Vec2f{1.0f, 1.0f});
+        SetUniform(program, "uvTransl", at.uvOffset);
     }
 
     void DrawBare(unsigned program) const { DrawBareMesh(program, *layer.mesh); }

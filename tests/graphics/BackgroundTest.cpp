@@ -293,3 +293,33 @@ TEST_F(BackgroundGame, EveryBackgroundDrawsASkyThatMovesWithTheCamera)
         game.StepFrames(1);
     }
 }
+
+// A flight runs 35,000 units from its start. The repeating layers (stars, dust, the motes
+// in the fog) move with parallax, so their quads drift from the camera faster than it
+// moves: the sky must still fill the view at the far end of a flight as at its start.
+TEST_F(BackgroundGame, TheRepeatingSkyFillsTheViewAllTheWayToTheEndOfAFlight)
+{
+    for (const char* name : {"StarsBackground", "AsteroidsBackground", "MinesBackground"})
+    {
+        SCOPED_TRACE(name);
+        Entity& sky = Make(name);
+        long litAtStart = 0;
+        for (const float x : {0.0f, 6000.0f, 20000.0f, 35000.0f})
+        {
+            currentCamera->position = {x, 0.4f * x};
+            game.StepFrames(2);
+            const GameHarness::Image frame = game.CaptureFrame();
+            long lit = 0;
+            for (int y = 0; y < frame.height; y += 2)
+                for (int across = 0; across < frame.width; across += 2)
+                    lit += (frame.Pixel(across, y) >> 8) != 0 ? 1 : 0;
+            if (x == 0.0f)
+                litAtStart = lit;
+            else
+                EXPECT_GT(lit, litAtStart / 3) << "at " << x << " units the sky has " << lit << " lit pixels, "
+                                               << litAtStart << " at the start";
+        }
+        sky.isDestroyed = true;
+        game.StepFrames(1);
+    }
+}
