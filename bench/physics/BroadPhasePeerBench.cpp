@@ -1,6 +1,7 @@
 #include "ecs/Entity.h"
 #include "engine/Vec2.h"
 #include "game/ships/turrets/Projectile.h"
+#include "game/ships/turrets/ProjectileColliders.h"
 #include "physics/CircleCollider.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/Physics.h"

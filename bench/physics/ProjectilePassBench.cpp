@@ -4,6 +4,7 @@
 #include "game/ships/Ship.h"
 #include "game/ships/ai/EnemyShipController.h"
 #include "game/ships/turrets/Projectile.h"
+#include "game/ships/turrets/ProjectileColliders.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"
 

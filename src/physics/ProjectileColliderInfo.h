@@ -16,9 +16,12 @@ struct ProjectileColliderInfo
     Vec2i cell;
     Entity* entity = nullptr;
     CircleCollider* collider = nullptr;
-    Projectile* projectile = nullptr;
-    // The shot's shooter as its Projectile names it, refreshed with the positions: the pair
-    // test compares owners of records side by side in memory, not of entities far apart.
+    Projectile* projectile = nullptr; // the game's own, carried for its passes
+    // The shot's damage, spent against the other side's in a contact.
+    float* damage = nullptr;
+    // Where the shot names its shooter, and that shooter, refreshed with the positions: the
+    // pair test compares owners of records side by side in memory, not of entities far apart.
+    Entity* const* ownerOf = nullptr;
     const Entity* owner = nullptr;
     const Transform* transform = nullptr; // the entity's, kept as the collider is
     Vec2f current;

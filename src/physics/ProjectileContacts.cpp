@@ -1,7 +1,6 @@
 #include "physics/ProjectileContacts.h"
 
 #include "ecs/Entity.h"
-#include "game/ships/turrets/Projectile.h"
 #include "physics/CircleCollider.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/Rotation.h"
@@ -107,26 +106,6 @@ void SortByCell(std::vector<ProjectileColliderInfo>& records)
 
 }
 
-void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& records)
-{
-    Projectile* shot = projectile.GetComponent<Projectile>();
-    const Transform* transform = projectile.GetComponent<Transform>();
-    const Vec2f position = transform != nullptr ? transform->position : Vec2f{};
-    for (ComponentVariant& component : projectile.components)
-    {
-        if (component.index() != ComponentIndex<CircleCollider>)
-            continue;
-        ProjectileColliderInfo record;
-        record.entity = &projectile;
-        record.collider = &ComponentAt<ComponentIndex<CircleCollider>>(component);
-        record.projectile = shot;
-        record.owner = shot != nullptr ? shot->owner : nullptr;
-        record.transform = transform;
-        record.current = record.previous = position;
-        records.push_back(record);
-    }
-}
-
 void PlaceColliderInfos(std::vector<ProjectileColliderInfo>& records, std::size_t from)
 {
     for (std::size_t i = from; i < records.size(); ++i)
@@ -156,8 +135,8 @@ void RefreshColliderInfos(std::vector<ProjectileColliderInfo>& records, std::vec
 {
     for (ProjectileColliderInfo& record : records)
     {
-        if (record.projectile != nullptr)
-            record.owner = record.projectile->owner;
+        if (record.ownerOf != nullptr)
+            record.owner = *record.ownerOf;
         const Transform* transform = record.transform;
         if (transform == nullptr)
             continue;
@@ -191,14 +170,14 @@ bool SweptTouch(const ProjectileColliderInfo& a, const ProjectileColliderInfo& b
 
 void ExchangeDamage(ProjectileColliderInfo& a, ProjectileColliderInfo& b)
 {
-    if (a.entity->isDestroyed || b.entity->isDestroyed)
+    if (a.entity->isDestroyed || b.entity->isDestroyed || a.damage == nullptr || b.damage == nullptr)
         return;
-    const float aDamage = a.projectile->damage;
-    a.projectile->damage -= b.projectile->damage;
-    b.projectile->damage -= aDamage;
-    if (a.projectile->damage <= 1.0f)
+    const float aDamage = *a.damage;
+    *a.damage -= *b.damage;
+    *b.damage -= aDamage;
+    if (*a.damage <= 1.0f)
         a.entity->isDestroyed = true;
-    if (b.projectile->damage <= 1.0f)
+    if (*b.damage <= 1.0f)
         b.entity->isDestroyed = true;
 }
 

@@ -11,9 +11,6 @@ class Entity;
 // bullets stop enemy shots, asteroids and mines, while ownerless objects pass through one
 // another. Each contact spends both sides' damage against each other.
 
-// Appends one record per collider of a projectile entity, at the entity's position.
-void AddColliderInfos(Entity& projectile, std::vector<ProjectileColliderInfo>& records);
-
 // Puts the records from index `from` on where their shots are now, past and present alike.
 // A shot is placed after it was made (at the muzzle, not where its archetype stood), so a
 // new record must start there or its first swept path would run from the wrong place.

@@ -2,6 +2,7 @@
 
 #include "ecs/Entity.h"
 #include "game/ships/turrets/Projectile.h"
+#include "game/ships/turrets/ProjectileColliders.h"
 #include "physics/CollisionCellSize.h"
 #include "support/ShipFixtures.h"
 

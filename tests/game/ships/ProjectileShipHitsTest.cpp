@@ -3,6 +3,7 @@
 #include "game/RunState.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/ships/BuildingsConfig.h"
+#include "game/ships/turrets/ProjectileColliders.h"
 #include "physics/CollisionCellSize.h"
 #include "physics/ProjectileContacts.h"
 #include "support/GameHarness.h"

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/ships/ProjectileShipHits.h"
 #include "game/ships/ShowColliders.h"
+#include "game/ships/turrets/ProjectileColliders.h"
 #include "graphics/DrawMesh.h"
 #include "graphics/GL.h"
 #include "graphics/InstanceBuffer.h"
@@ -81,7 +82,8 @@ void ProjectileManager::FreeDestroyed()
 
 void ProjectileManager::Draw()
 {
-    if (const InputFrame& input = InputSystem::Get().Frame(); !input.devWindowFocused && input.Pressed(Action::ToggleShots))
+    if (const InputFrame& input = InputSystem::Get().Frame();
+        !input.devWindowFocused && input.Pressed(Action::ToggleShots))
         visible = !visible;
     if (!visible || buffer == nullptr)
         return;
