@@ -188,40 +188,30 @@ Vec2f SparseBlockSize(const SparseImage& image, Vec2f size, Vec2f uvScale)
             size.y * static_cast<float>(SparseImage::Block) / static_cast<float>(image.height) / uvScale.y};
 }
 
-void DrawSparseRepeat(const SparseImage& image, Vec2f position, Vec2f size, Vec2f uvScale, Vec2f uvOffset,
-                      const Color& tint, Vec2f viewMin, Vec2f viewMax)
+namespace
 {
-    if (image.rowStart.empty() || !(uvScale.x > 0.0f) || !(uvScale.y > 0.0f) || !(size.x > 0.0f) || !(size.y > 0.0f))
-        return;
-    // The whole quad, turned half a circle, maps a world point w to the picture's
-    // coordinates (in repeats) u = offset.x + scale.x (1/2 - (w.x - p.x) / s.x) and
-    // v = offset.y + scale.y (1/2 + (w.y - p.y) / s.y): u falls to the right, v rises upward.
-    const auto u = [&](float wx) { return uvOffset.x + uvScale.x * (0.5f - (wx - position.x) / size.x); };
-    const auto v = [&](float wy) { return uvOffset.y + uvScale.y * (0.5f + (wy - position.y) / size.y); };
-    const float uLow = std::max(u(viewMax.x), uvOffset.x);
-    const float uHigh = std::min(u(viewMin.x), uvOffset.x + uvScale.x);
-    const float vLow = std::max(v(viewMin.y), uvOffset.y);
-    const float vHigh = std::min(v(viewMax.y), uvOffset.y + uvScale.y);
-    if (!(uLow < uHigh) || !(vLow < vHigh))
-        return;
+// The picture's range in repeats that a quad covers within a world box.
+struct PictureRange
+{
+    float uLow, uHigh, vLow, vHigh;
+};
 
+// Appends the quad of every block that holds colour within the range: block rows and
+// columns are counted across the repeats, block n lying in repeat floor(n / rows), at row
+// n mod rows.
+void GatherBlocks(const SparseImage& image, const PictureRange& range, Vec2f position, Vec2f size, Vec2f uvScale,
+                  Vec2f uvOffset, std::vector<BlockInstance>& blocks)
+{
     const float du = static_cast<float>(SparseImage::Block) / static_cast<float>(image.width);
     const float dv = static_cast<float>(SparseImage::Block) / static_cast<float>(image.height);
-    const Vec2f blockSize = SparseBlockSize(image, size, uvScale);
     const float atlasW = static_cast<float>(image.atlasWidth);
     const float atlasH = static_cast<float>(image.atlasHeight);
     const int columns = image.BlockColumns();
     const int rows = image.BlockRows();
-
-    static std::vector<BlockInstance> blocks;
-    blocks.clear();
-    // Block rows and columns counted across the repeats: block n lies in repeat
-    // floor(n / rows), at row n mod rows.
-    const long long rowFirst = static_cast<long long>(std::floor(vLow / dv));
-    const long long rowLast = static_cast<long long>(std::floor(vHigh / dv));
-    const long long columnFirst = static_cast<long long>(std::floor(uLow / du));
-    const long long columnLast = static_cast<long long>(std::floor(uHigh / du));
-    for (long long n = rowFirst; n <= rowLast; ++n)
+    const long long columnFirst = static_cast<long long>(std::floor(range.uLow / du));
+    const long long columnLast = static_cast<long long>(std::floor(range.uHigh / du));
+    const long long rowLast = static_cast<long long>(std::floor(range.vHigh / dv));
+    for (long long n = static_cast<long long>(std::floor(range.vLow / dv)); n <= rowLast; ++n)
     {
         const int row = static_cast<int>(((n % rows) + rows) % rows);
         const auto rowBegin = image.pieces.begin() + image.rowStart[static_cast<std::size_t>(row)];
@@ -248,6 +238,26 @@ void DrawSparseRepeat(const SparseImage& image, Vec2f position, Vec2f size, Vec2
             }
         }
     }
+}
+}
+
+void DrawSparseRepeat(const SparseImage& image, Vec2f position, Vec2f size, Vec2f uvScale, Vec2f uvOffset,
+                      const Color& tint, Vec2f viewMin, Vec2f viewMax)
+{
+    if (image.rowStart.empty() || !(uvScale.x > 0.0f) || !(uvScale.y > 0.0f) || !(size.x > 0.0f) || !(size.y > 0.0f))
+        return;
+    // The whole quad, turned half a circle, maps a world point w to the picture's
+    // coordinates (in repeats) u = offset.x + scale.x (1/2 - (w.x - p.x) / s.x) and
+    // v = offset.y + scale.y (1/2 + (w.y - p.y) / s.y): u falls to the right, v rises upward.
+    const auto u = [&](float wx) { return uvOffset.x + uvScale.x * (0.5f - (wx - position.x) / size.x); };
+    const auto v = [&](float wy) { return uvOffset.y + uvScale.y * (0.5f + (wy - position.y) / size.y); };
+    const PictureRange range{std::max(u(viewMax.x), uvOffset.x), std::min(u(viewMin.x), uvOffset.x + uvScale.x),
+                             std::max(v(viewMin.y), uvOffset.y), std::min(v(viewMax.y), uvOffset.y + uvScale.y)};
+    if (!(range.uLow < range.uHigh) || !(range.vLow < range.vHigh))
+        return;
+    static std::vector<BlockInstance> blocks;
+    blocks.clear();
+    GatherBlocks(image, range, position, size, uvScale, uvOffset, blocks);
     if (blocks.empty())
         return;
 
@@ -257,9 +267,10 @@ void DrawSparseRepeat(const SparseImage& image, Vec2f position, Vec2f size, Vec2
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, BoundAtlas(image));
-    SetUniform(program, "blockSize", blockSize);
+    SetUniform(program, "blockSize", SparseBlockSize(image, size, uvScale));
     SetUniform(program, "atlasBlock",
-               Vec2f{static_cast<float>(SparseImage::Block) / atlasW, static_cast<float>(SparseImage::Block) / atlasH});
+               Vec2f{static_cast<float>(SparseImage::Block) / static_cast<float>(image.atlasWidth),
+                     static_cast<float>(SparseImage::Block) / static_cast<float>(image.atlasHeight)});
     SetUniform(program, "tintColor", tint);
     buffer.Draw();
 }

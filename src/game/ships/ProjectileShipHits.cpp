@@ -122,6 +122,54 @@ void HitTile(Entity& shipEntity, Vec2i cell, Entity& shotEntity, Projectile& sho
     RefreshOutline(shipEntity, *ship);
 }
 
+namespace
+{
+// One shot record against one ship: the reach test on the record alone, then the shot's
+// path swept over the ship's tiles, each tile it touches hit in turn.
+void TryShotAgainstShip(ProjectileColliderInfo& record, Entity& shipEntity, Ship& ship, const Transform& shipTransform,
+                        std::mutex& tilesMutex)
+{
+    // The reach test first: it reads only the record, not the entity.
+    const Vec2f path = record.current - record.previous;
+    if (DistanceSquaredToPath(shipTransform.position, record.previous, path) >
+        Squared(record.radius + ship.boundingRadius))
+        return;
+    Entity& shotEntity = *record.entity;
+    if (shotEntity.isDestroyed || ship.buildings.empty())
+        return;
+    Projectile& shot = *record.projectile;
+    if (!ShotMayHitShip(shot, shipEntity))
+        return;
+    const Transform* shotTransform = shotEntity.GetComponent<Transform>();
+    if (shotTransform == nullptr)
+        return;
+    const Vec2f end = shotTransform->position + record.collider->offsetPosition;
+    const Vec2f cEnd = WorldToLocal(end, shipTransform);
+    const Vec2f cStart = WorldToLocal(end - path, shipTransform);
+    const float rho = std::fabs(shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f);
+    if (!(rho < MaxTileReach) || !std::isfinite(cStart.x) || !std::isfinite(cStart.y) || !std::isfinite(cEnd.x) ||
+        !std::isfinite(cEnd.y))
+        return;
+    // A fast shot in a long frame moves further than a tile: the circle is swept
+    // along the frame's path in steps no longer than its radius (or a quarter
+    // tile), so it meets the first tile in its way instead of passing through.
+    const Vec2f step = cEnd - cStart;
+    const float length = std::sqrt(step.x * step.x + step.y * step.y);
+    const int samples =
+        std::clamp(static_cast<int>(std::ceil(length / std::max(rho, MinSweepStep))), 1, MaxSweepSamples);
+    for (int k = 1; k <= samples && !shotEntity.isDestroyed; ++k)
+        ForEachTouchedHullTile(ship, cStart + step * (static_cast<float>(k) / static_cast<float>(samples)), rho,
+                               [&](Vec2i cell)
+                               {
+                                   std::scoped_lock lock(tilesMutex, shot.hitMutex);
+                                   if (shotEntity.isDestroyed)
+                                       return false;
+                                   HitTile(shipEntity, cell, shotEntity, shot);
+                                   return !shotEntity.isDestroyed;
+                               });
+}
+}
+
 void DoShipCollision(std::vector<ProjectileColliderInfo>& records, const std::vector<std::uint64_t>& keys,
                      std::vector<Entity*>& ships)
 {
@@ -152,46 +200,7 @@ void DoShipCollision(std::vector<ProjectileColliderInfo>& records, const std::ve
         const Transform& shipTransform = *shipEntity->GetComponent<Transform>();
         std::mutex tilesMutex; // guards the tile map for this ship's pass
         const auto tryRecord = [&](ProjectileColliderInfo& record)
-        {
-            // The reach test first: it reads only the record, not the entity.
-            const Vec2f path = record.current - record.previous;
-            if (DistanceSquaredToPath(shipTransform.position, record.previous, path) >
-                Squared(record.radius + ship.boundingRadius))
-                return;
-            Entity& shotEntity = *record.entity;
-            if (shotEntity.isDestroyed || ship.buildings.empty())
-                return;
-            Projectile& shot = *record.projectile;
-            if (!ShotMayHitShip(shot, *shipEntity))
-                return;
-            const Transform* shotTransform = shotEntity.GetComponent<Transform>();
-            if (shotTransform == nullptr)
-                return;
-            const Vec2f end = shotTransform->position + record.collider->offsetPosition;
-            const Vec2f cEnd = WorldToLocal(end, shipTransform);
-            const Vec2f cStart = WorldToLocal(end - path, shipTransform);
-            const float rho = std::fabs(shotTransform->size.x * record.collider->radius / shipTransform.size.x * 0.5f);
-            if (!(rho < MaxTileReach) || !std::isfinite(cStart.x) || !std::isfinite(cStart.y) ||
-                !std::isfinite(cEnd.x) || !std::isfinite(cEnd.y))
-                return;
-            // A fast shot in a long frame moves further than a tile: the circle is swept
-            // along the frame's path in steps no longer than its radius (or a quarter
-            // tile), so it meets the first tile in its way instead of passing through.
-            const Vec2f step = cEnd - cStart;
-            const float length = std::sqrt(step.x * step.x + step.y * step.y);
-            const int samples =
-                std::clamp(static_cast<int>(std::ceil(length / std::max(rho, MinSweepStep))), 1, MaxSweepSamples);
-            for (int k = 1; k <= samples && !shotEntity.isDestroyed; ++k)
-                ForEachTouchedHullTile(ship, cStart + step * (static_cast<float>(k) / static_cast<float>(samples)), rho,
-                                       [&](Vec2i cell)
-                                       {
-                                           std::scoped_lock lock(tilesMutex, shot.hitMutex);
-                                           if (shotEntity.isDestroyed)
-                                               return false;
-                                           HitTile(*shipEntity, cell, shotEntity, shot);
-                                           return !shotEntity.isDestroyed;
-                                       });
-        };
+        { TryShotAgainstShip(record, *shipEntity, ship, shipTransform, tilesMutex); };
 
         // Only the records in the cells the ship's circle, grown by the farthest reach of a
         // shot, can touch. The records are sorted by row, then column, so the cells of one
