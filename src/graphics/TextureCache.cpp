@@ -76,6 +76,7 @@ void DecodedPixels::Free()
         std::free(pixels);
     pixels = nullptr;
     width = height = 0;
+    fromStb = false;
 }
 
 bool DecodeImageFile(const std::string& path, DecodedPixels& image)
