@@ -177,18 +177,21 @@ TEST(SparseImage, TheBlocksDrawTheSamePixelsAsTheWholePicture)
         bool pixelArt;
         float zoom;
         Vec2f uvOffset;
+        Vec2f camera;
     };
+    // The far end of a flight too, where the picture's coordinates run to tens of repeats.
     const Case cases[] = {
-        {"Assets/Background/starsNear.png", true, 1.0f, {1.37f, 1.81f}},
-        {"Assets/Background/starsFar.png", true, 0.6f, {1.0f, 1.0f}},
-        {"Assets/Background/dustMotes.png", false, 1.0f, {1.52f, 1.09f}},
-        {"Assets/Background/dustMotes.png", false, 2.5f, {1.9f, 1.3f}},
+        {"Assets/Background/starsNear.png", true, 1.0f, {1.37f, 1.81f}, {123.0f, -45.0f}},
+        {"Assets/Background/starsFar.png", true, 0.6f, {1.0f, 1.0f}, {123.0f, -45.0f}},
+        {"Assets/Background/dustMotes.png", false, 1.0f, {1.52f, 1.09f}, {123.0f, -45.0f}},
+        {"Assets/Background/dustMotes.png", false, 2.5f, {1.9f, 1.3f}, {123.0f, -45.0f}},
+        {"Assets/Background/starsMid.png", true, 1.0f, {17.3f, -6.1f}, {35000.0f, 14000.0f}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.file) + " at zoom " + std::to_string(c.zoom));
         currentCamera->currentZoom = c.zoom;
-        currentCamera->position = {123.0f, -45.0f};
+        currentCamera->position = c.camera;
         game.StepFrames(1); // the programs take the camera's view
         const Texture* texture = GetTexture(c.file, 1, 1, c.pixelArt);
         const SparseImage* sparse = GetSparseImage(*texture);
