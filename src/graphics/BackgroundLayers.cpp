@@ -80,7 +80,8 @@ struct Placement
 Placement Place(const BackgroundLayer& layer, Vec2f uvScale)
 {
     const Vec2f offset = layer.uvOffset + Vec2f{1.0f, 1.0f};
-    if (!layer.doesRepeat || currentCamera == nullptr || !(layer.size.x > 0.0f) || !(layer.size.y > 0.0f))
+    if (!layer.doesRepeat || layer.rotation != 180.0f || currentCamera == nullptr || !(layer.size.x > 0.0f) ||
+        !(layer.size.y > 0.0f))
         return {layer.position, offset};
     // With the quad turned half a circle, a world point w shows the picture at
     // u = offset.x + scale.x (1/2 - (w.x - p.x) / s.x), v = offset.y + scale.y (1/2 + (w.y - p.y) / s.y).
