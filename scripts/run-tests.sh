@@ -73,11 +73,10 @@ step() { # what, command...
 
 # The walks spend most of their time waiting at a player's pace, and every display test waits
 # for its virtual display to start: with one test per core the cores sat idle a third of the
-# plain pass, so it runs two per core and one more (on two cores: 380 s at four at a time,
-# 347 s at five, 356 s at six). Each takes up to about half a gigabyte, which bounds them on
-# a machine short of memory.
+# plain pass, so it runs two per core. Each takes up to about half a gigabyte, which bounds
+# them on a machine short of memory.
 available_mb=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo)
-plain_jobs=$((jobs * 2 + 1))
+plain_jobs=$((jobs * 2))
 if ((plain_jobs > available_mb / 512)); then plain_jobs=$((available_mb / 512)); fi
 if ((plain_jobs < 1)); then plain_jobs=1; fi
 
@@ -93,9 +92,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The sanitized tests have no walks but still wait for their displays: on two cores a third
-# test at a time took the pass from 342 s to 298 s, a fourth from 274 s to 255 s (a fifth:
-# 257 s). Each takes up to about a gigabyte.
-sanitized_jobs=$((jobs + 2))
+# test at a time took the pass from 342 s to 298 s. Each takes up to about a gigabyte.
+sanitized_jobs=$((jobs + 1))
 if ((sanitized_jobs > available_mb / 1024)); then sanitized_jobs=$((available_mb / 1024)); fi
 if ((sanitized_jobs < 1)); then sanitized_jobs=1; fi
 # -O1, as the sanitizers advise: reports stay exact and the build is quicker.
