@@ -57,6 +57,11 @@ std::string GameBinaryPath()
     return QUILLANE_GAME_BINARY;
 }
 
+std::string BalanceBinaryPath()
+{
+    return QUILLANE_BALANCE_BINARY;
+}
+
 const TestEnvironment& SetUpTestEnvironment()
 {
     char pattern[] = "/tmp/quillane-test-XXXXXX";

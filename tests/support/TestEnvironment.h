@@ -23,6 +23,7 @@ const TestEnvironment& TestEnv();
 // The repo's own game folder and build outputs, for tests that start the real binary.
 std::string SourceGameFolder();
 std::string GameBinaryPath();
+std::string BalanceBinaryPath(); // the simulated player's program (tools/balance)
 // The build folder the tests were built in (what `cmake --install` installs from).
 std::string BuildTreePath();
 
