@@ -30,8 +30,8 @@ Played Play(const std::string& name, const std::string& arguments)
 {
     const std::string csv = TestEnv().root + "/" + name + ".csv";
     const std::string report = TestEnv().root + "/" + name + ".txt";
-    const std::string command = "'" + BalanceBinaryPath() + "' --data '" + TestEnv().gameFolder +
-                                "' --out '" + csv + "' " + arguments + " >/dev/null 2>'" + report + "'";
+    const std::string command = "'" + BalanceBinaryPath() + "' --data '" + TestEnv().gameFolder + "' --out '" + csv +
+                                "' " + arguments + " >/dev/null 2>'" + report + "'";
     Played played;
     const int status = std::system(command.c_str());
     played.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -19,3 +19,11 @@ Component* FindLiveNamed(const char* name)
     Entity* entity = EntityManager::Get().FindEntity(name);
     return entity != nullptr && !entity->isDestroyed ? entity->GetComponent<Component>() : nullptr;
 }
+
+// Shows or hides the named element of this type, when there is one.
+template <typename Element>
+void SetNamedHidden(const char* name, bool hidden)
+{
+    if (Element* element = FindNamed<Element>(name))
+        element->hidden = hidden;
+}

@@ -132,11 +132,16 @@ void BuildHud::SelectTool(const std::string& name)
     selectedToolName = name;
 }
 
+void BuildHud::EnablePanels(bool on)
+{
+    playerStatsEnabled = on;
+    tileSelectorEnabled = on;
+    toolSelectorEnabled = on;
+}
+
 void HideBuildHud(BuildHud& hud)
 {
-    hud.playerStatsEnabled = false;
-    hud.tileSelectorEnabled = false;
-    hud.toolSelectorEnabled = false;
+    hud.EnablePanels(false);
     hud.pickerShowing = false;
 }
 

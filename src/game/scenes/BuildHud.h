@@ -35,6 +35,8 @@ struct BuildHud
     void SelectTile(const std::string& name);
     // The tool, and the button shown selected; a new tool starts without a selection.
     void SelectTool(const std::string& name);
+    // The stats panel and the tile and tool selectors, all shown or all hidden.
+    void EnablePanels(bool on);
 };
 
 extern BuildHud buildHud;

@@ -1,5 +1,4 @@
 #include "game/scenes/StationScene.h"
-#include "game/scenes/ContinuePrompt.h"
 
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
@@ -51,37 +50,10 @@
 namespace
 {
 constexpr float IntroSeconds = 3.0f;
-constexpr float PageSeconds = 1.0f; // a held key turns at most one page a second
 constexpr const char* ReadyLabel = " READY? ";
 constexpr const char* ReadyHoverLabel = " READY! ";
 constexpr const char* Posts[] = {"ToolSelectorPosts", "TileSelectorPosts"};
 constexpr std::array<const char*, 3> StationSongs = {"Grind", "Grind Ambient", "MinMax"};
-
-struct TutorialPicture
-{
-    const char* path;
-    const char* anchor;
-    Vec2f offset;
-};
-const TutorialPicture Pages[StationScene::TutorialPages] = {
-    {"Assets/Prop/Scenes/Tutorial/infographic_TileSelector.png", "BL", {960.0f / 1.5f - 30.0f, -369.0f}},
-    {"Assets/Prop/Scenes/Tutorial/infographic_Undo.png", "C", {0.0f, 0.0f}},
-    {"Assets/Prop/Scenes/Tutorial/infographic_TurretPlacement.png", "C", {0.0f, 0.0f}},
-};
-
-template <typename Element>
-void SetHidden(const char* name, bool hidden)
-{
-    if (Element* element = FindNamed<Element>(name))
-        element->hidden = hidden;
-}
-
-void EnableHud(bool on)
-{
-    buildHud.toolSelectorEnabled = on;
-    buildHud.tileSelectorEnabled = on;
-    buildHud.playerStatsEnabled = on;
-}
 
 // A tooltip line: a 50 × 50 icon, then its words, lowered to the icon's middle. The words are
 // one text: a second one put on the same line would go back up to the icon's top.
@@ -160,7 +132,7 @@ void StationScene::Init()
         tutorialPageTimer = 0.0f;
         tutorialPage = 0;
         tutorialIntroTime = IntroSeconds;
-        if (Entity* picture = CreateImage("StationTutorial", Pages[0].path, "C", 0.0f, 0.0f, 960.0f, 510.0f))
+        if (Entity* picture = CreateImage("StationTutorial", TutorialPicturePath(0), "C", 0.0f, 0.0f, 960.0f, 510.0f))
             if (UiImage* image = picture->GetComponent<UiImage>())
                 image->hidden = true;
         CreateFloatingText("StationContinueText", "Press Space to Continue...", "T", 0.0f, 200.0f, true,
@@ -199,8 +171,8 @@ void StationScene::Init()
     BuildUi();
     if (tutorialActive)
     {
-        EnableHud(false);
-        SetHidden<UiButton>("levelSelectButton", true);
+        buildHud.EnablePanels(false);
+        SetNamedHidden<UiButton>("levelSelectButton", true);
         if (currentCamera != nullptr)
         {
             buildingZoom = currentCamera->currentZoom;
@@ -221,7 +193,7 @@ void StationScene::BuildUi()
     CreateButton("levelSelectButton", ReadyLabel, GoToLevelSelect, "BR", -125.5f, -51.0f, 231.0f, 82.0f,
                  ReadyButtonStyle());
     CreateButton("notReadyButton", ReadyLabel, nullptr, "BR", -125.5f, -51.0f, 231.0f, 82.0f, NotReadyButtonStyle());
-    EnableHud(true);
+    buildHud.EnablePanels(true);
     buildHud.SelectTile("ShieldingTile");
     buildHud.SelectTool("Pencil");
     StartEnterOverlay();
@@ -313,7 +285,7 @@ void StationScene::Update(float dt)
     }
     else
     {
-        SetHidden<UiFloatingText>("StationContinueText", true);
+        SetNamedHidden<UiFloatingText>("StationContinueText", true);
         UpdateStationUi();
     }
     buildHud.pickerShowing = false;
@@ -329,83 +301,12 @@ void StationScene::Update(float dt)
     FollowSceneFlow();
 }
 
-void StationScene::TutorialStep(float dt)
-{
-    for (Entity* dimmer : EntityManager::Get().FindEntities("TransparentBlack"))
-        if (Transform* transform = dimmer->GetComponent<Transform>())
-            transform->size = {999999.0f, 999999.0f};
-    EnableHud(false);
-    SetHidden<UiButton>("levelSelectButton", true);
-    SetHidden<UiButton>("notReadyButton", true);
-
-    tutorialPageTimer += dt;
-    const InputFrame& input = InputSystem::Get().Frame();
-    if (!input.devWindowFocused && tutorialPageTimer > PageSeconds)
-    {
-        if (input.Down(Action::Continue) || input.MouseDown(MouseButton::Left))
-        {
-            ++tutorialPage;
-            tutorialPageTimer = 0.0f;
-        }
-        else if ((input.Down(Action::Back) || input.MouseDown(MouseButton::Right)) && tutorialPage > 1)
-        {
-            --tutorialPage;
-            tutorialPageTimer = 0.0f;
-        }
-    }
-    if (tutorialPage >= TutorialPages)
-    {
-        EndTutorial();
-        return;
-    }
-    ShowTutorialPage();
-    continueBlink += deltaTime * 0.5f;
-    if (UiFloatingText* prompt = FindNamed<UiFloatingText>("StationContinueText"))
-    {
-        prompt->hidden = false;
-        prompt->label = ContinuePrompt();
-        prompt->textColor.a = std::fabs(std::sin(std::min(continueBlink, 1.0f) * Pi));
-    }
-    if (continueBlink >= 1.0f)
-        continueBlink = 0.0f;
-}
-
-void StationScene::ShowTutorialPage()
-{
-    const TutorialPicture& page = Pages[tutorialPage];
-    if (UiImage* image = FindNamed<UiImage>("StationTutorial"))
-    {
-        image->hidden = false;
-        image->imageFilepath = page.path;
-        image->anchor = AnchorFromName(page.anchor);
-        image->pos = page.offset;
-        image->size = {960.0f, 510.0f};
-    }
-    // The first page points at the tile selector, so it shows through the dimmer.
-    buildHud.tileSelectorEnabled = tutorialPage == 0;
-}
-
-void StationScene::EndTutorial()
-{
-    SetHidden<UiImage>("StationTutorial", true);
-    SetHidden<UiFloatingText>("StationContinueText", true);
-    tutorialActive = false;
-    tutorialPage = 0;
-    EnableHud(true);
-    buildHud.SelectTool("Pencil");
-    // The intro ends on the camera's closest zoom, far too close to build a ship at.
-    if (currentCamera != nullptr)
-        currentCamera->currentZoom = buildingZoom;
-    for (Entity* dimmer : EntityManager::Get().FindEntities("TransparentBlack"))
-        dimmer->isDestroyed = true;
-}
-
 void StationScene::UpdateStationUi()
 {
     const bool menu = pauseMenuOpen;
     for (const char* name : Posts)
-        SetHidden<UiImage>(name, menu);
-    EnableHud(!menu);
+        SetNamedHidden<UiImage>(name, menu);
+    buildHud.EnablePanels(!menu);
     UiButton* ready = FindNamed<UiButton>("levelSelectButton");
     UiButton* notReady = FindNamed<UiButton>("notReadyButton");
     Entity* player = EntityManager::Get().GetPlayerShip();
@@ -442,5 +343,5 @@ void StationScene::Exit()
     RemoveSceneOverlays();
     buildState.buildMode = false;
     buildHud.pickerShowing = false;
-    EnableHud(false);
+    buildHud.EnablePanels(false);
 }

@@ -25,6 +25,8 @@ public:
 private:
     void BuildUi();
     void Shortcuts();
+    // The tutorial's pages (StationTutorial.cpp).
+    static const char* TutorialPicturePath(int page);
     void TutorialStep(float dt);
     void ShowTutorialPage();
     void EndTutorial();

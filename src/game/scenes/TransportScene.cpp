@@ -1,4 +1,5 @@
 #include "game/scenes/TransportScene.h"
+#include "game/scenes/BoostBar.h"
 
 #include "audio/MusicSystem.h"
 #include "ecs/Entity.h"
@@ -12,7 +13,6 @@
 #include "game/CampaignState.h"
 #include "game/RunState.h"
 #include "game/content/EventSystem.h"
-#include "game/economy/AugmentType.h"
 #include "game/economy/GeneralBalancing.h"
 #include "game/scenes/ArrowToEnd.h"
 #include "game/scenes/SceneFlow.h"
@@ -51,12 +51,6 @@ constexpr std::array<const char*, 4> FlightSongs = {"Black Hole", "Star Parallax
 constexpr const char* SkipPopup = "Skip Tutorial";
 constexpr const char* FlashImage = "Assets/Prop/Scenes/GameOver/whiteFlash.png";
 constexpr const char* GameOverButtons[] = {"stationSceneButton", "tutorialContinue", "menuSceneButton"};
-
-void SetButtonHidden(const char* name, bool hidden)
-{
-    if (UiButton* button = FindNamed<UiButton>(name))
-        button->hidden = hidden;
-}
 
 void DestroyNamed(const char* name)
 {
@@ -203,7 +197,7 @@ void TransportScene::BuildUi()
                 "C", 0.0f, 0.0f, LoseTextWidths[static_cast<std::size_t>(run.deathTextVariant - 1)] * scale,
                 LoseTextHeight * scale);
     for (const char* name : GameOverButtons)
-        SetButtonHidden(name, true);
+        SetNamedHidden<UiButton>(name, true);
     if (UiImage* lose = FindNamed<UiImage>("loseTextImg"))
         lose->hidden = true;
     StartEnterOverlay();
@@ -310,7 +304,8 @@ void TransportScene::Update(float dt)
         }
     }
     if (player != nullptr)
-        DrawBoostBar(*player);
+        if (const Ship* ship = player->GetComponent<Ship>())
+            DrawBoostBar(*ship);
     UpdateTransportUi();
 }
 
@@ -334,62 +329,27 @@ void TransportScene::CheckArrival(Entity& player)
     StartExitOverlay();
 }
 
-void TransportScene::DrawBoostBar(Entity& player) const
-{
-    const Ship* ship = player.GetComponent<Ship>();
-    if (ship == nullptr)
-        return;
-    const float t = ship->boostTimer;
-    const float m = ship->MaxBoostTime();
-    const float c = ship->augments.Value(AugmentType::BoostCooldown);
-    if (m == 0.0f)
-        return;
-    const float f = t < 0.0f ? t / -c : t / m;
-    ImGui::SetNextWindowPos({UiWidth() * 0.5f - 200.0f, UiHeight() - 50.0f - 20.0f});
-    ImGui::PushStyleColor(ImGuiCol_PlotHistogram,
-                          f < 1.0f ? ImVec4{0.0f, 1.0f, 1.0f, 0.5f} : ImVec4{0.0f, 1.0f, 1.0f, 0.9f});
-    ImGui::PushStyleColor(ImGuiCol_FrameBg, {0.0f, 0.0f, 0.0f, 0.6f});
-    ImGui::PushStyleColor(ImGuiCol_Border, {1.0f, 1.0f, 1.0f, 1.0f});
-    ImGui::PushStyleColor(ImGuiCol_Text, {1.0f, 1.0f, 1.0f, 1.0f});
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, {0.0f, 0.0f, 0.0f, 0.0f});
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 3.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    {
-        FontScope font("PlayerStatsMoneySymbol");
-        const ImGuiWindowFlags flags =
-            ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
-            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoInputs;
-        if (ImGui::Begin("BoostBar", nullptr, flags))
-            ImGui::ProgressBar(f, {400.0f, 50.0f});
-        ImGui::End();
-    }
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor(5);
-}
-
 void TransportScene::UpdateTransportUi()
 {
     const bool tutorial = tutorialRun;
     if (pauseMenuOpen && run.playerDead)
         for (const char* name : GameOverButtons)
-            SetButtonHidden(name, true);
+            SetNamedHidden<UiButton>(name, true);
     else if (!run.playerDead)
         for (const char* name : GameOverButtons)
-            SetButtonHidden(name, true);
+            SetNamedHidden<UiButton>(name, true);
     else if (run.deathFinished)
     {
-        SetButtonHidden("menuSceneButton", false);
-        SetButtonHidden("tutorialContinue", !tutorial);
-        SetButtonHidden("stationSceneButton", tutorial);
+        SetNamedHidden<UiButton>("menuSceneButton", false);
+        SetNamedHidden<UiButton>("tutorialContinue", !tutorial);
+        SetNamedHidden<UiButton>("stationSceneButton", tutorial);
     }
     else
     {
         DestroyNamed("ArrowToEnd");
         DestroyNamed("DistanceText");
         for (const char* name : GameOverButtons)
-            SetButtonHidden(name, true);
+            SetNamedHidden<UiButton>(name, true);
         if (tutorial)
             if (UiImage* picture = FindNamed<UiImage>("TransportTutorial"))
                 picture->hidden = true;

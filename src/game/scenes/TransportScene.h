@@ -60,7 +60,6 @@ private:
     void PreparePlayerShip();
     void BuildUi();
     void AskToSkipTutorial();
-    void DrawBoostBar(Entity& player) const;
     void UpdateTransportUi();
 
     TransportRun run;
