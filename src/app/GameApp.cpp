@@ -200,13 +200,18 @@ void GameApp::RunFrame()
     if (firstFrame)
         ReleaseFontPixels();
     ImGui_ImplGlfw_NewFrame();
+    if (fixedStep > 0.0f)
+        ImGui::GetIO().DeltaTime = fixedStep;
     UiFrameInPoints();
     InputSystem::Get().PollPad();
     ImGui::NewFrame();
     MoveGameCursor();
     InputSystem::Get().ReadFrame();
 
-    UpdateFrameTime();
+    if (fixedStep > 0.0f)
+        AdvanceFrameTime(fixedStep);
+    else
+        UpdateFrameTime();
     engine->Update(deltaTime);
     if (settingsButtonEnabled)
         DrawSettingsButton();
@@ -283,6 +288,13 @@ void GameApp::UiFrameInPoints()
             return;
     }
     queue.push_front(event);
+}
+
+void GameApp::SetFixedFrameTime(float seconds)
+{
+    fixedStep = std::max(seconds, 0.0f);
+    // Back on the clock, the first frame counts from now, not from the last clock reading.
+    ResetFrameClock();
 }
 
 void GameApp::RunHeadlessFrame()

@@ -32,6 +32,10 @@ public:
     int Run();
 
     void SetBeforeSwapHook(FrameHook hook, void* user);
+    // With a window: every frame advances the game's clock, and the UI library's, by exactly
+    // this many seconds instead of the time that passed (0: the clock, as for a player). For
+    // tests that wait for game time, which then takes as many frames on any machine.
+    void SetFixedFrameTime(float seconds);
 
 private:
     // Scales this frame's mouse movement by the sensitivity and keeps the cursor on the window.
@@ -50,8 +54,9 @@ private:
     void* beforeSwapUser = nullptr;
     bool uiStarted = false;
     float headlessStep = 0.0f; // 0: a window, the real clock
-    float fontsScale = 1.0f;    // the UI scale the fonts were made for
-    int monitorLines = 0;       // the monitor's height, read again when the window's size changes
+    float fixedStep = 0.0f;    // 0: the real clock
+    float fontsScale = 1.0f;   // the UI scale the fonts were made for
+    int monitorLines = 0;      // the monitor's height, read again when the window's size changes
     int monitorReadAtWidth = -1;
     int monitorReadAtHeight = -1;
 };

@@ -94,6 +94,25 @@ void GameHarness::StepFrames(int count)
         app.RunFrame();
 }
 
+void GameHarness::RunFor(float gameSeconds)
+{
+    RunUntil(gameSeconds, [] { return false; });
+}
+
+bool GameHarness::RunUntil(float gameSeconds, const std::function<bool()>& done)
+{
+    constexpr float Step = 1.0f / 30.0f;
+    app.SetFixedFrameTime(Step);
+    bool met = done();
+    for (float elapsed = 0.0f; elapsed < gameSeconds && !met && app.Running(); elapsed += Step)
+    {
+        app.RunFrame();
+        met = done();
+    }
+    app.SetFixedFrameTime(0.0f);
+    return met;
+}
+
 void GameHarness::Capture(void* self)
 {
     auto& image = static_cast<GameHarness*>(self)->captured;

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     static void ViewAtUnitZoom();
     // Runs frames whose drawing fills a single pixel: everything but the picture is real.
     void StepFrames(int count);
+    // Runs such frames until this many seconds of game time have passed, each frame a fixed
+    // thirtieth of a second of it: the same frames on any machine, as fast as it draws them.
+    // RunUntil stops early once done() holds, and says whether it did.
+    void RunFor(float gameSeconds);
+    bool RunUntil(float gameSeconds, const std::function<bool()>& done);
     // Steps one frame drawn whole and returns it, read back before the buffer swap.
     Image CaptureFrame();
     void Stop();

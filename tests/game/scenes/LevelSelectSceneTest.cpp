@@ -37,13 +37,7 @@ protected:
         currentStation = {};
         GenerateStations();
         SwitchToLevelSelect();
-        Run(1.2f); // the enter fade
-    }
-
-    void Run(float seconds)
-    {
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += deltaTime)
-            game.StepFrames(1);
+        game.RunFor(1.2f); // the enter fade
     }
 
     static std::string ActiveScene()
@@ -107,7 +101,7 @@ TEST_F(MapGame, TheShipHoldsItsPlaceOnTheMapInASmallWindow)
     transform.position.x = 30.0f;
     const float scale = windowScale;
     windowScale = 0.5f;
-    Run(1.0f);
+    game.RunFor(1.0f);
     const float x = transform.position.x;
     windowScale = scale;
     EXPECT_FLOAT_EQ(x, 30.0f);
@@ -119,7 +113,7 @@ TEST_F(MapGame, AClickStartsTheCountdownASecondTakesItBackAndTheThirdLaunches)
     EXPECT_TRUE(Marker(1).selected);
     EXPECT_EQ(currentStation.selectedChild, 1);
     EXPECT_NE(game.TraceLog().find("Chose Station 1"), std::string::npos);
-    Run(1.2f);
+    game.RunFor(1.2f);
     EXPECT_LT(Marker(1).countdown, 2.0f);
     EXPECT_EQ(EntityManager::Get().FindEntity("TimerText2")->GetComponent<UiFloatingText>()->label, "2");
 
@@ -137,8 +131,7 @@ TEST_F(MapGame, AClickStartsTheCountdownASecondTakesItBackAndTheThirdLaunches)
     EXPECT_FALSE(Marker(2).selected) << "one choice at a time";
     EXPECT_EQ(currentStation.selectedChild, 0);
     const Difficulty chosen = currentStation.children[0].difficulty;
-    for (float elapsed = 0.0f; elapsed < 4.0f && ActiveScene() == "LevelSelectScene"; elapsed += deltaTime)
-        game.StepFrames(1);
+    game.RunUntil(4.0f, [] { return ActiveScene() != "LevelSelectScene"; });
     EXPECT_EQ(ActiveScene(), "TransportScene");
     EXPECT_TRUE(launched);
     EXPECT_FALSE(tutorialRun);
@@ -148,8 +141,7 @@ TEST_F(MapGame, AClickStartsTheCountdownASecondTakesItBackAndTheThirdLaunches)
 TEST_F(MapGame, BackReturnsToTheStationWithTheShipAsItWas)
 {
     GoToStation();
-    for (float elapsed = 0.0f; elapsed < 2.0f && ActiveScene() != "StationScene"; elapsed += deltaTime)
-        game.StepFrames(1);
+    game.RunUntil(2.0f, [] { return ActiveScene() == "StationScene"; });
     ASSERT_EQ(ActiveScene(), "StationScene");
     EXPECT_FALSE(shipResetRequested) << "a living ship is kept";
     EXPECT_EQ(EntityManager::Get().GetPlayerShip()->GetComponent<Ship>()->buildings.size(), 2u);

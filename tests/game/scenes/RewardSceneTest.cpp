@@ -90,12 +90,6 @@ protected:
         return *EntityManager::Get().GetPlayerShip();
     }
 
-    void Run(float seconds)
-    {
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += deltaTime)
-            game.StepFrames(1);
-    }
-
     void PressSpace()
     {
         game.KeyDown(GLFW_KEY_SPACE);
@@ -135,7 +129,7 @@ TEST_F(RewardGame, TheCounterCountsTheWholeDeliveryAndSpacePaysIt)
         EXPECT_EQ(static_cast<int>(State().boxes.size()), std::min(c.cargo, State().boxCap)) << c.what;
         if (c.waitBeforeSpace > 0.0f)
         {
-            Run(c.waitBeforeSpace);
+            game.RunFor(c.waitBeforeSpace);
             EXPECT_EQ(State().bonusStep, 2) << c.what << ": both bonus lines shown";
             EXPECT_NEAR(State().shownMoney, payout.Total(), 0.01f) << c.what;
             EXPECT_EQ(EntityManager::Get().FindEntity("MoneyText")->GetComponent<UiFloatingText>()->label,
@@ -176,7 +170,7 @@ TEST_F(RewardGame, OnlyAFreshPressOfSpaceLeaves)
     game.KeyDown(GLFW_KEY_SPACE);
     game.StepFrames(3);
     Deliver(2);
-    Run(1.0f);
+    game.RunFor(1.0f);
     EXPECT_FALSE(State().leaving) << "the held key skipped the reward";
     game.KeyUp(GLFW_KEY_SPACE);
     game.StepFrames(2);
@@ -205,7 +199,7 @@ TEST_F(RewardGame, TheTutorialsRewardShowsTheStartingPurseAndPaysNothing)
     tutorialRun = true;
     Entity& ship = Deliver(3);
     const float before = ship.GetComponent<PlayerShipController>()->money;
-    Run(9.0f);
+    game.RunFor(9.0f);
     EXPECT_NEAR(State().shownMoney, startingMoney, 0.01f);
     PressSpace();
     EXPECT_FLOAT_EQ(ship.GetComponent<PlayerShipController>()->money, before);

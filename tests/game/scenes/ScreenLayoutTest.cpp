@@ -182,12 +182,6 @@ protected:
 
     void Keep(const std::string& what) { game.CaptureFrame().Keep("layout-" + what + "-" + Name() + ".png"); }
 
-    void Run(float seconds)
-    {
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += deltaTime)
-            game.StepFrames(1);
-    }
-
     void ExpectOnScreen(const std::vector<Box>& boxes, const std::string& where)
     {
         for (const Box& box : boxes)
@@ -325,7 +319,7 @@ TEST_P(ScreenLayout, ThePauseMenuFitsOnEveryPage)
 TEST_P(ScreenLayout, VictoryShowsItsPictureAndEveryButton)
 {
     SwitchToVictory();
-    Run(1.5f);
+    game.RunFor(1.5f);
     std::vector<Box> all;
     const UiImage* title = Live<UiImage>("winTextImg");
     ASSERT_NE(title, nullptr);
@@ -362,8 +356,7 @@ TEST_P(ScreenLayout, TheRewardPileStandsClearOfItsText)
     SwitchToReward();
     game.StepFrames(1);
     const RewardScene& reward = *SceneSystem::Get().GetScene<RewardScene>();
-    for (float waited = 0.0f; waited < 12.0f && reward.State().continueBlink < 0.5f; waited += deltaTime)
-        game.StepFrames(1);
+    game.RunUntil(12.0f, [&] { return reward.State().continueBlink >= 0.5f; });
     ASSERT_EQ(reward.State().bonusStep, 2) << "the prompt shows";
     ASSERT_GE(reward.State().boxes.size(), 3u) << "at least a row of crates";
 
@@ -419,7 +412,7 @@ std::vector<Box> DrawnWindows()
 TEST_P(ScreenLayout, TheTitleTheUpgradeOfferAndTheFlightsHudStayOnTheScreen)
 {
     SwitchToMainMenu();
-    Run(2.0f);
+    game.RunFor(2.0f);
     std::vector<Box> title;
     for (const char* name : {"startButton", "continueButton", "creditsButton"})
     {
@@ -436,14 +429,14 @@ TEST_P(ScreenLayout, TheTitleTheUpgradeOfferAndTheFlightsHudStayOnTheScreen)
 
     optionPicked = false;
     SwitchToStation();
-    Run(1.5f);
+    game.RunFor(1.5f);
     ASSERT_NE(ImGui::FindWindowByName("AugmentPicker"), nullptr) << "a new ship is offered an upgrade";
     ExpectOnScreen(DrawnWindows(), "the upgrade offer");
     Keep("upgrade-offer");
     optionPicked = true;
 
     SwitchToTransport();
-    Run(5.0f);
+    game.RunFor(5.0f);
     const std::vector<Box> hud = DrawnWindows();
     EXPECT_GE(hud.size(), 2u) << "the flight draws its HUD";
     ExpectOnScreen(hud, "the flight's HUD");
@@ -456,7 +449,7 @@ TEST_P(ScreenLayout, TheStationsTooltipsStayOnTheScreen)
 {
     optionPicked = true;
     SwitchToStation();
-    Run(1.5f);
+    game.RunFor(1.5f);
     const Box column = WindowBox("Building Select");
     ExpectOnScreen({column}, "the tile column");
     // The column's buttons from the bottom up: each its icon and a 7.5-pixel gap with the
@@ -495,7 +488,7 @@ TEST_P(ScreenLayout, TheMapsStationTooltipsStayOnTheScreen)
     currentStation = {};
     GenerateStations();
     SwitchToLevelSelect();
-    Run(1.2f);
+    game.RunFor(1.2f);
     for (int k = 0; k < 3; ++k)
     {
         const Vec2f world =

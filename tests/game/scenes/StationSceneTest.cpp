@@ -50,11 +50,6 @@ protected:
     }
 
     // Steps frames until this much game time has passed.
-    void Run(float seconds)
-    {
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += deltaTime)
-            game.StepFrames(1);
-    }
 
     // Held for three frames: a busy X server may hand the press over a frame late.
     void Tap(int key)
@@ -85,7 +80,7 @@ protected:
     {
         optionPicked = true;
         SwitchToStation();
-        Run(1.5f);
+        game.RunFor(1.5f);
         Entity* entity = EntityManager::Get().GetPlayerShip();
         if (entity == nullptr)
             return nullptr;
@@ -143,26 +138,26 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     EXPECT_FALSE(buildHud.toolSelectorEnabled);
     ASSERT_NE(EntityManager::Get().FindEntity("TransparentBlack"), nullptr);
 
-    Run(3.0f + 1.1f); // the zoom onto the ship, then a page's second
+    game.RunFor(3.0f + 1.1f); // the zoom onto the ship, then a page's second
     EXPECT_EQ(station.TutorialPage(), 0);
     game.CaptureFrame().Keep("station-tutorial-page-1.png");
     game.KeyDown(GLFW_KEY_SPACE);
-    Run(0.8f);
+    game.RunFor(0.8f);
     EXPECT_EQ(station.TutorialPage(), 1) << "a held key turns one page, not one a frame";
-    Run(0.6f);
+    game.RunFor(0.6f);
     game.KeyUp(GLFW_KEY_SPACE);
     game.StepFrames(1);
     EXPECT_EQ(station.TutorialPage(), 2);
     game.CaptureFrame().Keep("station-tutorial-page-3.png");
 
     game.KeyDown(GLFW_KEY_BACKSPACE);
-    Run(2.5f);
+    game.RunFor(2.5f);
     game.KeyUp(GLFW_KEY_BACKSPACE);
     game.StepFrames(1);
     EXPECT_EQ(station.TutorialPage(), 1) << "back as far as the second page";
 
     game.KeyDown(GLFW_KEY_SPACE);
-    Run(2.5f);
+    game.RunFor(2.5f);
     game.KeyUp(GLFW_KEY_SPACE);
     game.StepFrames(2);
     EXPECT_FALSE(station.TutorialActive());
@@ -283,7 +278,7 @@ TEST_F(StationGame, AShipThatCannotBeSavedAsTheStationIsLeftIsSaidOnTheScreen)
     const std::uint32_t banner = frame.Pixel(frame.width / 2, 18);
     EXPECT_GT(banner >> 24 & 0xFF, 110u) << std::hex << banner << ": the banner's red across the top";
     EXPECT_LT(banner >> 16 & 0xFF, 60u) << std::hex << banner;
-    Run(9.0f);
+    game.RunFor(9.0f);
     EXPECT_EQ(UiSystem::Get().Notice(), "") << "the notice goes";
     std::filesystem::remove_all(inTheWay);
 }

@@ -67,12 +67,6 @@ protected:
         return *EntityManager::Get().GetPlayerShip();
     }
 
-    void Run(float seconds)
-    {
-        for (float elapsed = 0.0f; elapsed < seconds; elapsed += deltaTime)
-            game.StepFrames(1);
-    }
-
     static std::string ActiveScene()
     {
         std::string active;
@@ -268,13 +262,13 @@ TEST_P(TransportDeath, TheDeathSequenceEndsInTheGameOverPanel)
     ASSERT_TRUE(ship.destroyed) << c.what;
     EXPECT_TRUE(Scene().Run().playerDead) << c.what;
     const std::size_t left = ship.buildings.size();
-    Run(2.5f);
+    game.RunFor(2.5f);
     EXPECT_TRUE(ship.immortal) << c.what;
     EXPECT_EQ(ship.buildings.size() < left, c.losesTilesWhileSlowing) << c.what << ", " << left << " tiles at first";
     EXPECT_GE(ship.buildings.size(), 3u) << c.what << ": the last three go at the end";
     EXPECT_EQ(EntityManager::Get().FindEntity("ArrowToEnd"), nullptr) << c.what << ": no arrow on a wreck";
     EXPECT_TRUE(Find<UiButton>("stationSceneButton")->hidden) << c.what;
-    Run(1.5f);
+    game.RunFor(1.5f);
     EXPECT_TRUE(Scene().Run().deathFinished) << c.what;
     EXPECT_FALSE(ship.immortal) << c.what;
     EXPECT_TRUE(ship.buildings.empty()) << c.what;
@@ -308,7 +302,7 @@ TEST_F(TransportGame, PlayAgainAfterALossReloadsTheSavedShip)
     Entity& player = Fly(Runner);
     SavePlayerShip();
     DestroyTile(player, {0, 0}, false);
-    Run(3.5f);
+    game.RunFor(3.5f);
     ASSERT_TRUE(Scene().Run().deathFinished);
     GoToStation();
     EXPECT_TRUE(shipResetRequested);
@@ -362,24 +356,24 @@ TEST_F(TransportGame, TheTutorialMovesOnOnlyWhileTheShipMovesAndTurns)
     SwitchToTransport();
     game.StepFrames(2);
     SceneSystem::Get().GetScene<TransportScene>()->PlayTutorial();
-    Run(3.5f); // the delay before the first step
+    game.RunFor(3.5f); // the delay before the first step
     EXPECT_EQ(Scene().Run().tutorialStep, 0);
-    Run(3.0f);
+    game.RunFor(3.0f);
     EXPECT_EQ(Scene().Run().tutorialStep, 0) << "standing still never advances";
     EXPECT_TRUE(EntityManager::Get().GetPlayerShip()->GetComponent<PlayerShipController>()->controlsEnabled);
     game.KeyDown(GLFW_KEY_W);
-    Run(3.5f);
+    game.RunFor(3.5f);
     game.KeyUp(GLFW_KEY_W);
     EXPECT_EQ(Scene().Run().tutorialStep, 1) << "two seconds of movement";
     game.KeyDown(GLFW_KEY_E);
-    Run(2.5f);
+    game.RunFor(2.5f);
     game.KeyUp(GLFW_KEY_E);
     EXPECT_EQ(Scene().Run().tutorialStep, 2) << "two seconds of turning";
     EXPECT_GT(Scene().Run().tutorialStepTimer, 0.0f) << "the arrow first sits at the camera for a while";
     EXPECT_FALSE(pauseRequested) << "before it flies out, holding the world";
     // The arrow flies out from the ship to the edge while the world holds still, then the
     // run is launched with the tutorial's enemy.
-    Run(2.0f);
+    game.RunFor(2.0f);
     for (int frame = 0; frame < 400 && !launched; ++frame)
         game.StepFrames(1);
     EXPECT_TRUE(launched) << "step " << Scene().Run().tutorialStep << ", the arrow's flight "
@@ -411,7 +405,7 @@ TEST_F(TransportGame, TheTutorialShowsThePadsPageWhileThePadIsInUse)
     SwitchToTransport();
     game.StepFrames(2);
     SceneSystem::Get().GetScene<TransportScene>()->PlayTutorial();
-    Run(3.5f);
+    game.RunFor(3.5f);
     const UiImage& picture = *Find<UiImage>("TransportTutorial");
     EXPECT_EQ(picture.imageFilepath, "Assets/Prop/Scenes/Tutorial/imageTutorialMove.png");
     FakePad pad(game);
