@@ -8,8 +8,6 @@
 #include "engine/GameFlow.h"
 #include "engine/OptionValues.h"
 #include "engine/Trace.h"
-#include "game/economy/AcquiredUpgrades.h"
-#include "game/economy/GeneralBalancing.h"
 #include "game/options/ControlsFile.h"
 #include "game/options/OptionsFile.h"
 #include "game/scenes/SceneFlow.h"
@@ -17,7 +15,6 @@
 #include "game/scenes/pause/PageViews.h"
 #include "game/scenes/pause/PauseLayout.h"
 #include "game/scenes/pause/PauseSliders.h"
-#include "game/ships/Ship.h"
 #include "graphics/WindowState.h"
 #include "ui/ButtonStyles.h"
 #include "ui/UiButton.h"
@@ -79,10 +76,6 @@ void TogglePage(PausePage page)
 {
     pausePage = pausePage == page ? PausePage::None : page;
 }
-
-// The menu is laid out at the panel's full size, from its corner; its content starts this
-// far down.
-constexpr float ContentTop = 100.0f;
 
 // A button made once and put at its place on the panel (at and size at full size).
 void PlaceButton(const Panel& p, const char* name, const char* label, std::function<void()> click, Vec2f at, Vec2f size)

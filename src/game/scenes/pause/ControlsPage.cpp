@@ -13,7 +13,6 @@ namespace pause_menu
 {
 namespace
 {
-constexpr float ContentTop = 100.0f;
 constexpr ImVec4 Clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr ImVec4 Dim{0.5373f, 0.5059f, 0.5059f, 1.0f};
 constexpr ImVec4 Warning{1.0f, 0.45f, 0.35f, 1.0f};

@@ -18,6 +18,9 @@ inline constexpr float PanelWidth = 1250.0f;
 inline constexpr float PanelHeight = 800.0f;
 inline constexpr float ButtonWidth = 275.0f;
 inline constexpr float ButtonHeight = 50.0f;
+// The menu is laid out at the panel's full size, from its corner; the pages' content
+// starts this far down.
+inline constexpr float ContentTop = 100.0f;
 inline constexpr ImVec4 Magenta{1.0f, 0.0f, 0.898f, 1.0f};
 inline constexpr ImVec4 Violet{0.7412f, 0.0f, 1.0f, 1.0f};
 inline constexpr Color LabelColor{1.0f, 1.0f, 1.0f, 1.0f};
