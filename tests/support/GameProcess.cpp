@@ -4,14 +4,19 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/ipc.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -153,27 +158,115 @@ bool GameProcess::Screenshot(const std::string& name) const
     return true;
 }
 
+namespace
+{
+bool sharedMemoryRefused = false;
+
+int NoteRefusal(Display*, XErrorEvent*)
+{
+    sharedMemoryRefused = true;
+    return 0;
+}
+
+// The root window's pixels through memory shared with the X server, when it offers that: a
+// walk reads the whole screen several times a second, and through the socket every read is
+// a copy of the screen on both sides. image stays null where the server cannot share.
+struct SharedImage
+{
+    Display* display;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+    bool attachedToServer = false;
+
+    SharedImage(Display* display, const XWindowAttributes& attributes) : display(display)
+    {
+        segment.shmid = -1;
+        if (!XShmQueryExtension(display))
+            return;
+        image = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                                &segment, static_cast<unsigned>(attributes.width),
+                                static_cast<unsigned>(attributes.height));
+        if (image == nullptr)
+            return;
+        segment.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+        void* at = segment.shmid >= 0 ? shmat(segment.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+        segment.shmaddr = image->data = at != reinterpret_cast<void*>(-1) ? static_cast<char*>(at) : nullptr;
+        segment.readOnly = False;
+        sharedMemoryRefused = false;
+        XErrorHandler previous = XSetErrorHandler(NoteRefusal);
+        const bool attached = segment.shmaddr != nullptr && XShmAttach(display, &segment);
+        XSync(display, False);
+        // Gone with the last detach, also when this process ends without one.
+        if (segment.shmid >= 0)
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+        const bool read = attached && !sharedMemoryRefused &&
+                          XShmGetImage(display, DefaultRootWindow(display), image, 0, 0, AllPlanes);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        attachedToServer = attached && !sharedMemoryRefused;
+        if (!read || sharedMemoryRefused)
+            Release();
+    }
+
+    void Release()
+    {
+        if (image == nullptr)
+            return;
+        if (attachedToServer)
+            XShmDetach(display, &segment);
+        XSync(display, False);
+        if (segment.shmaddr != nullptr)
+            shmdt(segment.shmaddr);
+        image->data = nullptr; // the segment's, not the image's to free
+        XDestroyImage(image);
+        image = nullptr;
+    }
+};
+}
+
 GameProcess::Screen GameProcess::GrabScreen()
 {
     Screen screen;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return screen;
-    const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display, root, &attributes);
-    if (XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap))
+    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
+    SharedImage shared(display, attributes);
+    XImage* image = shared.image;
+    XImage* copied = nullptr;
+    if (image == nullptr)
+        image = copied = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(attributes.width),
+                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image != nullptr)
     {
         screen.width = attributes.width;
         screen.height = attributes.height;
         screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
+        // The virtual screen's pixels are 32-bit words of 0xXXRRGGBB in this machine's byte
+        // order, read straight from the rows; any other layout goes pixel by pixel.
+        const bool words = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000u &&
+                           image->green_mask == 0xFF00u && image->blue_mask == 0xFFu &&
+                           image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
         for (int y = 0; y < screen.height; ++y)
-            for (int x = 0; x < screen.width; ++x)
-                screen.pixels[static_cast<std::size_t>(y) * screen.width + x] =
-                    static_cast<unsigned>(XGetPixel(image, x, y)) & 0xFFFFFFu;
-        XDestroyImage(image);
+        {
+            unsigned* row = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width;
+            if (words)
+            {
+                std::memcpy(row, image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                            static_cast<std::size_t>(screen.width) * 4);
+                for (int x = 0; x < screen.width; ++x)
+                    row[x] &= 0xFFFFFFu;
+            }
+            else
+                for (int x = 0; x < screen.width; ++x)
+                    row[x] = static_cast<unsigned>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+        }
     }
+    if (copied != nullptr)
+        XDestroyImage(copied);
+    shared.Release();
     XCloseDisplay(display);
     return screen;
 }
