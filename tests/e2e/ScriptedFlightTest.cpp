@@ -102,7 +102,7 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
     launched = true;
     eventsEnabled = false;
     game.StepFrames(20);
-    game.CaptureFrame().Keep("scripted-flight-1-start.png");
+    game.KeepFrame("scripted-flight-1-start.png");
 
     // Fly up toward the end point; note every behaviour that takes its turn.
     std::set<ShipAIType> ran;
@@ -123,7 +123,7 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
         game.StepFrames(2);
         noteBehaviours();
     }
-    game.CaptureFrame().Keep("scripted-flight-2-fight.png");
+    game.KeepFrame("scripted-flight-2-fight.png");
 
     // Boost: the wind draws its lines ahead of the ship.
     ship.boostTimer = -100.0f; // long past its cooldown
@@ -156,5 +156,5 @@ TEST(ScriptedFlight, EveryHazardAndBehaviourMeetsTheShipInFlight)
     EXPECT_NE(log.find("Spawning event group at level"), std::string::npos);
     EXPECT_NE(log.find("[EventGroup] Created archetype - "), std::string::npos);
     game.StepFrames(10);
-    game.CaptureFrame().Keep("scripted-flight-4-events.png");
+    game.KeepFrame("scripted-flight-4-events.png");
 }

@@ -141,6 +141,14 @@ GameHarness::Image GameHarness::CaptureFrame()
     return captured;
 }
 
+void GameHarness::KeepFrame(const std::string& name)
+{
+    if (std::getenv("QUILLANE_SCREENSHOTS") != nullptr)
+        CaptureFrame().Keep(name);
+    else
+        StepFrames(1);
+}
+
 void GameHarness::Stop()
 {
     if (!started)

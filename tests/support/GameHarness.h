@@ -53,6 +53,9 @@ public:
     bool RunUntil(float gameSeconds, const std::function<bool()>& done);
     // Steps one frame drawn whole and returns it, read back before the buffer swap.
     Image CaptureFrame();
+    // Steps one frame and keeps it as Image::Keep does. Only a frame that is kept is drawn
+    // whole: a picture for a person costs a test nothing when no one asked for pictures.
+    void KeepFrame(const std::string& name);
     void Stop();
 
     GameApp& App() { return app; }

@@ -289,7 +289,7 @@ TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
     EXPECT_EQ(Header(), "Options");
     EXPECT_TRUE(Shown("buttonSFX"));
     EXPECT_FALSE(Shown("buttonMouseSensitivity")) << "one page at a time";
-    game.CaptureFrame().Keep("pause-options.png");
+    game.KeepFrame("pause-options.png");
 
     Click("buttonNavOptions");
     EXPECT_EQ(pausePage, PausePage::None) << "the page's own button takes it away";
@@ -301,7 +301,7 @@ TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
     EXPECT_EQ(Header(), "Return to Title Screen?");
     EXPECT_TRUE(Shown("buttonNavTitleDestructiveYes"));
     EXPECT_FALSE(Shown("buttonNavOptions")) << "the question covers the panel";
-    game.CaptureFrame().Keep("pause-title-question.png");
+    game.KeepFrame("pause-title-question.png");
     Click("buttonNavTitleDestructiveNo");
     EXPECT_EQ(Header(), "Paused");
     EXPECT_TRUE(Shown("buttonNavOptions"));
@@ -311,7 +311,7 @@ TEST_F(PauseMenu, OpensAtOptionsAndItsButtonsToggleThePages)
     Click("buttonTutorialCombat");
     EXPECT_EQ(pauseTutorialPage, 3);
     EXPECT_TRUE(Shown("infographicTutorialCombat"));
-    game.CaptureFrame().Keep("pause-tutorial-combat.png");
+    game.KeepFrame("pause-tutorial-combat.png");
     Click("buttonNavControls");
     EXPECT_EQ(pauseTutorialPage, 0) << "leaving the tutorial page forgets its picture";
     EXPECT_TRUE(Shown("infographicControls"));
@@ -418,7 +418,7 @@ TEST_F(PauseMenu, AnOptionThatCannotBeWrittenIsSaidOnScreen)
     Click("buttonVFX");
     game.StepFrames(1);
     EXPECT_TRUE(noticeShown());
-    game.CaptureFrame().Keep("pause-options-unsaved.png");
+    game.KeepFrame("pause-options-unsaved.png");
     fs::remove_all(OptionsPath());
     Click("buttonVFX");
     game.StepFrames(1);
@@ -454,7 +454,7 @@ TEST_F(PauseMenu, AHoveredVolumeBecomesASliderTheMouseDrags)
     game.StepFrames(2);
     EXPECT_TRUE(music->hidden) << "the slider takes the button's place";
     EXPECT_NE(ImGui::FindWindowByName("##SliderWindowMusic"), nullptr);
-    game.CaptureFrame().Keep("pause-music-slider.png");
+    game.KeepFrame("pause-music-slider.png");
 
     // Dragged to its left end: the music is off, and the file says so, written once when the
     // slider is let go rather than on every frame of the drag.
@@ -520,7 +520,7 @@ TEST_F(PauseMenu, AUiScaleChosenOnItsSliderTakesEffectWhenLetGo)
     EXPECT_LE(panel->Pos.x + panel->Size.x, UiWidth() + 1.0f) << "the panel shrank to the smaller screen";
     EXPECT_LE(panel->Pos.y + panel->Size.y, UiHeight() + 1.0f);
     EXPECT_EQ(Find<UiButton>("buttonUiScale")->label, "200%");
-    game.CaptureFrame().Keep("pause-ui-scale-200.png");
+    game.KeepFrame("pause-ui-scale-200.png");
 
     // The pointer lands on a button by its place in pixels, twice its place in points.
     const UiButton* resume = Find<UiButton>("buttonNavResume");
@@ -598,7 +598,7 @@ TEST_F(PauseMenu, TheGearOpensTheMenuEvenOnTheRewardScreenWithoutUpgrades)
     ASSERT_TRUE(pauseMenuOpen);
     EXPECT_TRUE(Shown("buttonNavOptions"));
     EXPECT_FALSE(Shown("buttonNavUpgrades"));
-    game.CaptureFrame().Keep("pause-from-gear.png");
+    game.KeepFrame("pause-from-gear.png");
 }
 
 // A drag that ends on the gear (a pencil stroke into the corner, say) opens nothing.
@@ -657,7 +657,7 @@ TEST_F(PauseMenu, CoversTheScenesOwnButtonsAndKeepsTheirClicks)
     ASSERT_GE(displayed("sceneButton"), 0);
     EXPECT_GT(displayed("PauseMenu"), displayed("sceneButton")) << "the panel in front of the scene's button";
     EXPECT_GT(displayed("buttonNavOptions"), displayed("PauseMenu")) << "the menu's buttons in front of the panel";
-    game.CaptureFrame().Keep("pause-over-a-scene-button.png");
+    game.KeepFrame("pause-over-a-scene-button.png");
 
     ClickAt(static_cast<int>(x) + 100, static_cast<int>(y) + 25);
     EXPECT_EQ(clicks, 0) << "a click on the panel does not reach the button under it";
@@ -702,12 +702,12 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
     EXPECT_FALSE(page.Waiting().has_value());
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Thrust)[0]), "I");
     EXPECT_EQ(saved()["Thrust"], Json({"I", "Up", "Left Stick Up"})) << "saved at once";
-    game.CaptureFrame().Keep("pause-controls-list.png");
+    game.KeepFrame("pause-controls-list.png");
 
     clickButton("Boost/0");
     press(GLFW_KEY_UP);
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Boost)[0]), "Space") << "Up is Thrust's: not yet";
-    game.CaptureFrame().Keep("pause-controls-taken.png");
+    game.KeepFrame("pause-controls-taken.png");
     clickButton("Move it");
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Boost)[0]), "Up");
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Thrust)[1]), "") << "it left Thrust";
@@ -735,7 +735,7 @@ TEST_F(PauseMenu, ControlsAreReboundByClickingABindingAndPressingAKey)
     game.MouseButton(GLFW_MOUSE_BUTTON_RIGHT, false);
     game.StepFrames(2);
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(Action::Continue)[0]), "Space");
-    game.CaptureFrame().Keep("pause-controls-needs-a-key.png");
+    game.KeepFrame("pause-controls-needs-a-key.png");
 
     clickButton("Reset to defaults");
     EXPECT_EQ(saved(), ControlsJson(Bindings::Defaults()));
@@ -761,7 +761,7 @@ TEST_F(PauseMenu, APadOpensTheMenuWalksDownToResumeAndPressesIt)
         EXPECT_EQ(navigation.Focused(), next);
     }
     EXPECT_EQ(Find<UiButton>("buttonNavResume")->state, ButtonState::Hovered) << "the focus looks hovered";
-    game.CaptureFrame().Keep("pause-pad-focus.png");
+    game.KeepFrame("pause-pad-focus.png");
     pad.Tap(0); // A
     EXPECT_FALSE(pauseMenuOpen);
     game.StepFrames(2);
@@ -793,7 +793,7 @@ TEST_F(PauseMenu, APadGoesIntoTheControlsListAndBindsAPadButton)
     ASSERT_TRUE(page.Waiting().has_value()) << "A picked a binding";
     const pause_menu::ControlsPage::Slot slot = *page.Waiting();
     EXPECT_EQ(slot.slot, Bindings::PadSlot);
-    game.CaptureFrame().Keep("pause-controls-pad.png");
+    game.KeepFrame("pause-controls-pad.png");
     pad.Tap(9); // the left stick's button, which nothing has
     EXPECT_FALSE(page.Waiting().has_value());
     EXPECT_EQ(BindingName(InputSystem::Get().bindings.Of(slot.action)[slot.slot]), "Pad Left Stick");

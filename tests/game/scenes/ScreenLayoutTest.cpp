@@ -180,7 +180,7 @@ protected:
 
     Box Screen() const { return {"screen", 0.0f, 0.0f, UiWidth(), UiHeight()}; }
 
-    void Keep(const std::string& what) { game.CaptureFrame().Keep("layout-" + what + "-" + Name() + ".png"); }
+    void Keep(const std::string& what) { game.KeepFrame("layout-" + what + "-" + Name() + ".png"); }
 
     void ExpectOnScreen(const std::vector<Box>& boxes, const std::string& where)
     {

@@ -134,13 +134,13 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     const StationScene& station = *SceneSystem::Get().GetScene<StationScene>();
     ASSERT_TRUE(station.TutorialActive());
     EXPECT_FALSE(optionPicked) << "the first station offers an upgrade";
-    game.CaptureFrame().Keep("station-tutorial-intro.png");
+    game.KeepFrame("station-tutorial-intro.png");
     EXPECT_FALSE(buildHud.toolSelectorEnabled);
     ASSERT_NE(EntityManager::Get().FindEntity("TransparentBlack"), nullptr);
 
     game.RunFor(3.0f + 1.1f); // the zoom onto the ship, then a page's second
     EXPECT_EQ(station.TutorialPage(), 0);
-    game.CaptureFrame().Keep("station-tutorial-page-1.png");
+    game.KeepFrame("station-tutorial-page-1.png");
     game.KeyDown(GLFW_KEY_SPACE);
     game.RunFor(0.8f);
     EXPECT_EQ(station.TutorialPage(), 1) << "a held key turns one page, not one a frame";
@@ -148,7 +148,7 @@ TEST_F(StationGame, TheTutorialTurnsOnePageASecondAndCannotGoBackToTheFirst)
     game.KeyUp(GLFW_KEY_SPACE);
     game.StepFrames(1);
     EXPECT_EQ(station.TutorialPage(), 2);
-    game.CaptureFrame().Keep("station-tutorial-page-3.png");
+    game.KeepFrame("station-tutorial-page-3.png");
 
     game.KeyDown(GLFW_KEY_BACKSPACE);
     game.RunFor(2.5f);
@@ -336,7 +336,7 @@ TEST_F(StationGame, MirrorModeBuildsBothHalvesAndUndoesThemTogether)
     for (const Vec2i cell : {Vec2i{1, 0}, Vec2i{2, 0}, Vec2i{-1, 0}, Vec2i{-2, 0}})
         EXPECT_TRUE(ship.buildings.contains(cell)) << cell.x << "," << cell.y << "\n" << Layout(ship);
     EXPECT_FLOAT_EQ(money(), 1000.0f - 4 * 10.0f);
-    game.CaptureFrame().Keep("station-mirror.png");
+    game.KeepFrame("station-mirror.png");
 
     UndoOnce();
     EXPECT_EQ(ship.buildings.size(), 1u) << "the stroke and its mirror are one undo step\n" << Layout(ship);
@@ -371,7 +371,7 @@ TEST_F(StationGame, APlanIsDrawnFreeBuiltByTheKeyAndKeptWithTheShip)
     EXPECT_EQ(ship.buildings.size(), 1u) << "planned tiles are not the ship's\n" << Layout(ship);
     EXPECT_EQ(buildState.plan.size(), 4u);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, 25.0f);
-    game.CaptureFrame().Keep("station-plan-ghosts.png");
+    game.KeepFrame("station-plan-ghosts.png");
 
     Tap(GLFW_KEY_B);
     EXPECT_TRUE(ship.buildings.contains({1, 0}) && ship.buildings.contains({2, 0}) && !ship.buildings.contains({3, 0}))
@@ -412,7 +412,7 @@ TEST_F(StationGame, ADesignIsSavedListedAndDroppedBackAsThePlan)
     designsWindow.open = true;
     designsWindow.stale = true;
     game.StepFrames(3);
-    game.CaptureFrame().Keep("station-designs-window.png");
+    game.KeepFrame("station-designs-window.png");
     designsWindow.open = false;
 
     // A fresh ship, as after a New Game, and the design dropped onto the window.
@@ -441,7 +441,7 @@ TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
     buildHud.SelectTile("CargoTile");
     buildHud.SelectTool("Rectangle");
     Drag({1, 1}, {3, -1});
-    game.CaptureFrame().Keep("station-rectangle.png");
+    game.KeepFrame("station-rectangle.png");
     EXPECT_EQ(ship.buildings.size(), 10u) << "a 3 x 3 block of cargo beside the control room\n" << Layout(ship);
     EXPECT_FLOAT_EQ(entity->GetComponent<PlayerShipController>()->money, 1000.0f - 9 * 10.0f);
 
@@ -451,7 +451,7 @@ TEST_F(StationGame, RectangleMoveAndDeleteWorkOnWhatTheMouseDrags)
     Drag({2, 1}, {2, 3});
     EXPECT_TRUE(ship.buildings.contains({1, 3}) && ship.buildings.contains({3, 3}) && !ship.buildings.contains({2, 1}))
         << Layout(ship);
-    game.CaptureFrame().Keep("station-moved.png");
+    game.KeepFrame("station-moved.png");
 
     // Delete the moved row; undo brings it back with its refund taken back.
     buildHud.SelectTool("Delete");
@@ -478,7 +478,7 @@ TEST_F(StationGame, APadBuildsWithACursorThatStepsFromCellToCell)
     pad.Tap(0); // A at the cursor's first cell, beside the control room
     ASSERT_EQ(hull.buildings.count({1, 0}), 1u) << Layout(hull);
     EXPECT_EQ(hull.buildings.at({1, 0}).type, BuildingType::CargoTile);
-    game.CaptureFrame().Keep("station-pad-cursor.png");
+    game.KeepFrame("station-pad-cursor.png");
 
     pad.Pull(5); // RT: the next tile
     EXPECT_EQ(buildState.selectedBuildingType, BuildingType::ShieldingTile);
@@ -503,7 +503,7 @@ TEST_F(StationGame, APadBuildsWithACursorThatStepsFromCellToCell)
         EXPECT_LT(std::fabs(shop->Pos.x - port.x), 60.0f) << shop->Pos.x << " for a port at " << port.x;
         EXPECT_LT(std::fabs(shop->Pos.y - port.y), 60.0f) << shop->Pos.y << " for a port at " << port.y;
     }
-    game.CaptureFrame().Keep("station-pad-turret-shop.png");
+    game.KeepFrame("station-pad-turret-shop.png");
     pad.Tap(1); // B again, off the shop: it closes as a click elsewhere would
 
     pad.Tap(6); // Back: the pad walks the buttons now
